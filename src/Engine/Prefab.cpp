@@ -24,7 +24,21 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     auto* prefab = original.GetComponent<Prefab>();
     if (prefab == nullptr || !prefab->GetBuilder())
         throw std::logic_error("Instantiate: " + original.Name() + " was not built as a prefab");
-    return Prefab::Build(prefab->GetBuilder(), parent);
+    // The copy is built under an inactive holder and then moved under parent, so that its components are
+    // enabled once the builder has filled their fields, as a copy of an editor prefab is; built straight
+    // under an active parent, each would be enabled before the builder set what it listens to.
+    auto* holder = GameObject::Create("Instantiate", parent);
+    holder->SetActive(false);
+    GameObject* object = nullptr;
+    try {
+        object = Prefab::Build(prefab->GetBuilder(), holder->GetTransform());
+    } catch (...) {
+        Object::DestroyImmediate(holder);
+        throw;
+    }
+    if (object) object->GetTransform()->SetParent(parent, false);
+    Object::DestroyImmediate(holder);
+    return object;
 }
 
 GameObject* FindByPath(std::string_view path) {

@@ -40,6 +40,8 @@
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/Authentication/AuthenticationManager.h"
+#include "Meta/ImageManager/ImageManager.h"
+#include "Meta/ImageManager/ImageUploadSettings.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
 #include "Services/Wallets/WalletManager.h"
@@ -213,6 +215,14 @@ protected:
     View* Shown(const char* id) {
         auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
         return view && view->IsVisible() ? view : nullptr;
+    }
+
+    // The client's own image service instead of the double, which cannot capture: its portraits and cards
+    // are taken on the shipped photo screens and uploaded signed with the client's setting.
+    void UseTheClientsImageService() {
+        server.SetImageSigningSecret(Meta::ImageManager::ImageUploadSettings::SigningSecret());
+        Meta::ServicesFactory::SetConstructed<Meta::ImageManager::IImageManager,
+                                              Meta::ImageManager::ImageManager>();
     }
 
     // The client of a new device, served the checked-in configuration root, the sign-in and the location

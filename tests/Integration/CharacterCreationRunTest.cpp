@@ -1,6 +1,6 @@
 // The clan stage in the client program against the loopback double: a new guest who finishes location1
-// under --play meets the clan stage in the lobby, chooses the first free clan, names the character and
-// confirms, and the double keeps clan, name, look and the new portrait; a run killed on the name step
+// under --play meets the clan stage in the lobby, names the character, chooses the first free clan and
+// confirms, and the double keeps clan, name, look and the new portrait; a run killed on the clan step
 // resumes at that step on the next start and finishes there.
 
 #include <gtest/gtest.h>
@@ -27,8 +27,8 @@ TEST(CharacterCreationRunTest, ANewGuestCreatesTheCharacterAfterTheFirstLocation
     ServeCheckedInWorld(server);
     TestSupport::TempDir data;
     ClientProcess client(Args(server, data));
-    ASSERT_TRUE(ReadsInOrder(client, {{"Client chooses the clan", 300s},
-                                      {"Client names the character", 60s},
+    ASSERT_TRUE(ReadsInOrder(client, {{"Client names the character", 300s},
+                                      {"Client chooses the clan", 60s},
                                       {"Client closes ClanSelectionCompletePopupView", 60s},
                                       {"Client follows the story to", 120s}}));
     const auto name = After(client, "Client names the character ");
@@ -72,35 +72,48 @@ TEST(CharacterCreationRunTest, ANewGuestCreatesTheCharacterAfterTheFirstLocation
     server.Stop();
 }
 
-// Disabled while it fails: after the restart the client does not see location1 as complete and plays it
-// again, so the stage it was killed in is never due.
-TEST(CharacterCreationRunTest, DISABLED_ARunKilledOnTheNameStepResumesThereOnTheNextStart) {
+TEST(CharacterCreationRunTest, ARunKilledOnTheClanStepResumesThereOnTheNextStart) {
     TestServer::LoopbackServer server;
     ServeCheckedInWorld(server);
     TestSupport::TempDir data;
     {
+        // The clan is never stored: the clan step cannot move on before the kill.
+        server.OnCall("SetClanAndGenderCommand", [](const TestServer::CallInfo&) {
+            TestServer::Answer answer;
+            answer.NoAnswer = true;
+            return answer;
+        });
         ClientProcess client(Args(server, data));
-        // The clan is stored and the name panel reached.
-        ASSERT_TRUE(ReadsInOrder(
-            client, {{"Client chooses the clan", 300s}, {"UIManager ViewShow NameEnterPopupView", 60s}}));
+        // The name is stored and the clan chosen.
+        ASSERT_TRUE(
+            ReadsInOrder(client, {{"Client names the character", 300s}, {"Client chooses the clan", 60s}}));
         client.Signal(SIGKILL);
         EXPECT_EQ(client.WaitForExit(10s), 128 + SIGKILL);
+        server.OnCall("SetClanAndGenderCommand", {});
     }
-    ClientProcess client(Args(server, data));
+    const auto named = Requests<Commands::SetNameCommand::Request>(server, "SetNameCommand");
+    ASSERT_EQ(named.size(), 1u);
+    // The next start resumes where the player left: in the lobby, which opens the stage again.
+    auto args = Args(server, data);
+    const auto location = std::find(args.begin(), args.end(), "--location");
+    ASSERT_NE(location, args.end());
+    args.erase(location, location + 2);
+    ClientProcess client(args);
     ASSERT_TRUE(ReadsInOrder(
         client, {{"CharacterCreationWindow OnShow step: 1 stage: 1 customizationStepValue: 1", 300s},
-                 {"Client names the character", 60s},
-                 {"Client follows the story to", 120s}}));
-    EXPECT_EQ(client.CountContaining("Client chooses the clan"), 0u) << "the clan step is not shown again";
-    const auto name = After(client, "Client names the character ");
+                 {"Client chooses the clan", 60s},
+                 {"CustomizationController StartCreation Complete", 120s}}));
+    EXPECT_EQ(client.CountContaining("Client names the character"), 0u) << "the name step is not shown again";
+    const auto clan = After(client, "Client chooses the clan ");
     client.Signal(SIGTERM);
     EXPECT_EQ(client.WaitForExit(20s), 0);
 
-    EXPECT_EQ(Requests<Commands::SetClanAndGenderCommand::Request>(server, "SetClanAndGenderCommand").size(),
-              1u);
+    EXPECT_EQ(Requests<Commands::SetNameCommand::Request>(server, "SetNameCommand").size(), 1u);
     const auto progress = server.ProgressOf(OnlyAccount(server));
     ASSERT_TRUE(progress.has_value());
-    EXPECT_EQ(progress->Name.Str(), name);
+    EXPECT_EQ(progress->Name.Str(), named[0].Name.Str());
+    ASSERT_TRUE(progress->Clan.has_value());
+    EXPECT_EQ(std::to_string(static_cast<int>(*progress->Clan)), clan) << "the clan the resumed step chose";
     EXPECT_TRUE(progress->Customization.has_value()) << "the resumed stage ended with its result step";
     EXPECT_EQ(progress->Level, 2);
     server.Stop();

@@ -328,7 +328,10 @@ int LoopbackServer::HttpRequestCount(const std::string& path) const {
 
 void LoopbackServer::OnCall(std::string commandName, CallHandler handler) {
     std::lock_guard lock(_impl->Mutex);
-    _impl->Handlers[std::move(commandName)] = std::move(handler);
+    if (!handler)
+        _impl->Handlers.erase(commandName);
+    else
+        _impl->Handlers[std::move(commandName)] = std::move(handler);
 }
 
 void LoopbackServer::SetAnswerPings(bool answer) {

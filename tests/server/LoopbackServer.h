@@ -348,7 +348,8 @@ public:
     void SetRoomBatchPeriod(std::chrono::milliseconds period);  // 200 ms at first
     void SetPvpRoundPeriod(std::chrono::milliseconds period);   // 600 ms at first; 0: skill uses only
     void SetPvpStarterWins(bool starterWins);                   // true at first: the First wins
-    // The public look of the account's progress that rooms and fights show; false without a progress.
+    // The public look of the account's progress that rooms and fights show; false without a progress. A
+    // progress without a look gets an empty one: named and of a clan, the character counts as made.
     bool SetProgressLook(const std::string& address, GameShared::User::Data::RivuruvClan clan,
                          GameShared::User::Data::RivuruvGender gender,
                          GameShared::User::Data::RivuruvSect sect, const std::string& name);
@@ -420,8 +421,9 @@ public:
     std::vector<ImageUpload> ImageUploads() const;  // accepted uploads, in order
 
     // ---- socket
-    // Replaces an earlier handler. Handlers run on the server's I/O thread: keep them quick and ask for
-    // lateness with Answer::Delay.
+    // Replaces an earlier handler; an empty one removes it, and the double answers the command itself
+    // again. Handlers run on the server's I/O thread: keep them quick and ask for lateness with
+    // Answer::Delay.
     void OnCall(std::string commandName, CallHandler handler);
     void SetAnswerPings(bool answer);  // false: pings get no pong
     void IgnoreNextPings(int count);   // the next `count` pings get no pong

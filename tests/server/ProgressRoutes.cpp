@@ -122,6 +122,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
             progress.Gender = NewProgressLook->Gender;
             progress.Sect = NewProgressLook->Sect;
             progress.Name = NewProgressLook->Name;
+            if (!progress.Customization) progress.Customization.emplace();
         }
         GameShared::User::Rpc::CreateNewProgressResponse response;
         response.SelectedProgress = progress;

@@ -444,6 +444,7 @@ bool LoopbackServer::SetProgressLook(const std::string& address, GameShared::Use
     found->second.Gender = gender;
     found->second.Sect = sect;
     found->second.Name = name;
+    if (!found->second.Customization) found->second.Customization.emplace();
     return true;
 }
 

@@ -186,7 +186,9 @@ Tasks::Task<bool> CustomizationController::StartCreation(CustomizationStage cust
         Engine::Debug::LogError("CustomizationController StartCreation when its already started");
         co_return false;
     }
-    auto& environment = *_dependencies.environment;
+    const std::weak_ptr<bool> alive = _alive;
+    const auto environmentHeld = _dependencies.environment;
+    auto& environment = *environmentHeld;
     // A client whose view catalogue has no creation window for the stage cannot run it: nothing is
     // downloaded or shown for it, and the stage stays due.
     const auto* step = CustomizationStepById(customization);
@@ -211,7 +213,7 @@ Tasks::Task<bool> CustomizationController::StartCreation(CustomizationStage cust
         } catch (...) {
             failed = true;  // PreloadClanBundles has shown the error and ended the stage
         }
-        if (failed || token.IsCancellationRequested()) co_return false;
+        if (failed || token.IsCancellationRequested() || alive.expired()) co_return false;
     }
     environment.ForceHideLoading();
 
@@ -229,7 +231,7 @@ Tasks::Task<bool> CustomizationController::StartCreation(CustomizationStage cust
     const auto creation = ++_creation;
     while (creation == _creation && _windowShown && environment.IsCreationWindowVisible()) {
         co_await Tasks::NextFrame();
-        if (token.IsCancellationRequested()) co_return false;
+        if (token.IsCancellationRequested() || alive.expired()) co_return false;
     }
     if (creation != _creation) co_return false;
     _windowShown = false;
@@ -242,8 +244,12 @@ Tasks::Task<bool> CustomizationController::StartCreation(CustomizationStage cust
 Tasks::Task<void> CustomizationController::FinishCreation(CustomizationStage customizationStage) {
     if (!_dependencies.environment || !_dependencies.playerInfo)
         throw std::logic_error("CustomizationController FinishCreation without its dependencies");
-    auto& environment = *_dependencies.environment;
-    auto& player = *_dependencies.playerInfo;
+    const std::weak_ptr<bool> alive = _alive;
+    // Holds what this creation uses while it waits, even past the controller.
+    const auto environmentHeld = _dependencies.environment;
+    const auto playerHeld = _dependencies.playerInfo;
+    auto& environment = *environmentHeld;
+    auto& player = *playerHeld;
     environment.FireCustomizationEvent(false, player.CustomizationStageObservable.Value());
     const bool updateCard = environment.HaveToUpdateNftCard();
     auto loading = environment.ShowLoading(GetLoadingKey(customizationStage), updateCard);
@@ -256,6 +262,10 @@ Tasks::Task<void> CustomizationController::FinishCreation(CustomizationStage cus
         if (updateCard) co_await environment.SetNftCardAsync();
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        if (failure) std::rethrow_exception(failure);
+        co_return;
     }
     if (failure) {
         EndAfterFailure(loading, What(failure));
@@ -274,6 +284,10 @@ Tasks::Task<void> CustomizationController::FinishCreation(CustomizationStage cus
         }
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        if (failure) std::rethrow_exception(failure);
+        co_return;
     }
     if (failure) {
         EndAfterFailure(nullptr, What(failure));
@@ -327,8 +341,11 @@ Tasks::Task<void> CustomizationController::ApplyUncompletedCustomization() {
     Engine::Debug::Log(Engine::Format("CustomizationController ApplyUncompletedCustomization isActive {0}",
                                       BoolText(_isActive)));
     if (!_isActive || !_dependencies.environment || !_dependencies.playerInfo) co_return;
-    auto& environment = *_dependencies.environment;
-    auto& player = *_dependencies.playerInfo;
+    const std::weak_ptr<bool> alive = _alive;
+    const auto environmentHeld = _dependencies.environment;
+    const auto playerHeld = _dependencies.playerInfo;
+    auto& environment = *environmentHeld;
+    auto& player = *playerHeld;
     _canUpdateNftCard = false;
     bool raised = false;
     std::exception_ptr failure;
@@ -339,6 +356,7 @@ Tasks::Task<void> CustomizationController::ApplyUncompletedCustomization() {
             else
                 co_await StartCreation(CustomizationStage::Clan);
         }
+        if (alive.expired()) co_return;
         if (environment.IsLocationCompleted("location2_01")) {
             const auto stored = environment.StoredProgress();
             if (stored && stored->Sect.has_value())
@@ -346,16 +364,23 @@ Tasks::Task<void> CustomizationController::ApplyUncompletedCustomization() {
             else
                 co_await StartCreation(CustomizationStage::Sect);
         }
+        if (alive.expired()) co_return;
         if (environment.IsLocationCompleted("location3")) raised = co_await LevelUpForLevel(4) || raised;
+        if (alive.expired()) co_return;
         if (environment.IsLocationCompleted("location_dungeon")) {
             raised = co_await LevelUpForLevel(5) || raised;
+            if (alive.expired()) co_return;
             co_await ApplyCustomizationIfNeeded(CustomizationStage::Weapon, player);
         }
+        if (alive.expired()) co_return;
         if (environment.IsLocationCompleted("location4")) raised = co_await LevelUpForLevel(6) || raised;
+        if (alive.expired()) co_return;
         if (environment.IsLocationCompleted("location6")) {
             raised = co_await LevelUpForLevel(7) || raised;
+            if (alive.expired()) co_return;
             co_await ApplyCustomizationIfNeeded(CustomizationStage::Body, player);
         }
+        if (alive.expired()) co_return;
         if (raised) {
             co_await Tasks::NextFrame();
             co_await environment.SetAvatarAsync();
@@ -366,6 +391,10 @@ Tasks::Task<void> CustomizationController::ApplyUncompletedCustomization() {
         }
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (alive.expired()) {
+        if (failure) std::rethrow_exception(failure);
+        co_return;
     }
     // A failure must not hold the purchase-driven card upload back for the rest of the session.
     _canUpdateNftCard = true;

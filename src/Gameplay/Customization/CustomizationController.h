@@ -152,6 +152,8 @@ private:
     bool _wasInterrupted = false;
     CustomizationStage _waitedCustomizationStep = CustomizationStage::None;
     bool _isActive = true;
+    // Expires with the controller: a creation that resumes after the session has ended touches nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::map<int, std::shared_ptr<ClanConfig>> _clanCash;
     std::map<int, std::shared_ptr<SectConfig>> _sectCash;
     std::map<CustomizationStage, CustomizationStepConfig> _customizationStepCash;

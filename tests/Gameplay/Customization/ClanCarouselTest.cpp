@@ -151,6 +151,26 @@ TEST_F(ClanCarouselTest, ANewSelectionAnimatesTheShorterWayWhileTheCarouselIsLoc
     EXPECT_NEAR(carousel->drawIndex(), 1.0f, 1e-4f);
 }
 
+TEST_F(ClanCarouselTest, AClanCardsSelectButtonChoosesItsClan) {
+    auto clans = Clans();
+    ASSERT_EQ(clans.size(), 3u);
+    ASSERT_FALSE(clans[1]->_buttons.empty());
+    clans[1]->_buttons.front()->Press();
+    ASSERT_NE(model->Selected(), nullptr);
+    EXPECT_EQ(model->Selected()->id, 1);
+    ASSERT_TRUE(SettleCarousel());
+    clans = Clans();
+    EXPECT_TRUE(clans[1]->_selectedStateElements.front()->ActiveSelf());
+    EXPECT_FALSE(clans[0]->_selectedStateElements.front()->ActiveSelf());
+    EXPECT_NEAR(clans[1]->GetTransform()->LocalPosition().y, 0.0f, 1e-3f) << "the chosen clan is centred";
+
+    // The paid clan is chosen the same way; its card shows it as selected.
+    clans[2]->_buttons.front()->Press();
+    ASSERT_TRUE(SettleCarousel());
+    EXPECT_EQ(model->Selected()->id, 2);
+    EXPECT_TRUE(Clans()[2]->_selectedStateElements.front()->ActiveSelf());
+}
+
 TEST_F(ClanCarouselTest, EveryClanCardListsItsEntitiesChosenThroughThePopup) {
     const auto clans = Clans();
     auto* first = clans[0];

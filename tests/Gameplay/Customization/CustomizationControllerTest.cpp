@@ -13,6 +13,7 @@
 #include "Gameplay/Customization/CustomizationDoubles.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Tasks/TaskCompletionSource.h"
 
 namespace CustomizationTests {
 namespace {
@@ -317,6 +318,28 @@ TEST_F(CustomizationControllerTest, AFinishedClanStagePutsOnTheClanEquipmentAndM
     EXPECT_LT(at("NotTransferred"), at("PutOnEquipment 1"));
     EXPECT_LT(at("PutOnEquipment 1"), at("ClanSelectionComplete"));
     EXPECT_LT(at("ClanSelectionComplete"), at("HideWindow"));
+}
+
+TEST_F(CustomizationControllerTest, AFinishThatResumesAfterTheSessionEndedTouchesNothingOfIt) {
+    // The clan-selected popup is still up when the session ends; its wait then ends with a cancellation.
+    Tasks::TaskCompletionSource<> popup;
+    environment->held["ClanSelectionComplete"] = popup;
+    SetLook(1);
+    Make();
+    auto stage = controller->StartCreation(Stage::Clan);
+    Frames(2);
+    auto finish = controller->FinishCreation(Stage::Clan);
+    Frames(2);
+    ASSERT_FALSE(finish.IsCompleted());
+    controller.reset();
+    const auto callsBefore = environment->calls.size();
+    popup.TrySetCanceled();
+    Finish(finish);
+    EXPECT_THROW(finish.Result(), Tasks::OperationCanceledException);
+    Finish(stage);
+    EXPECT_FALSE(stage.Result()) << "the stage's wait ends with the controller";
+    EXPECT_EQ(environment->calls.size(), callsBefore) << "no error shown, no window hidden";
+    EXPECT_FALSE(player->CharacterCreated());
 }
 
 TEST_F(CustomizationControllerTest, AFailedFinishEndsTheStageSoThatTheNextStartIsNotRefused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,15 +13,18 @@
 #include "Gameplay/Customization/ICustomizationEnvironment.h"
 #include "Gameplay/Customization/SectConfig.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "Tasks/TaskCompletionSource.h"
 
 namespace CustomizationTests {
 
 // The client around the customization controller: every call is written to calls; a call whose name is in
-// failing throws std::runtime_error "<name> refused".
+// failing throws std::runtime_error "<name> refused"; one whose name is in held waits until the test ends
+// its source.
 class FakeCustomizationEnvironment final : public Gameplay::Customization::ICustomizationEnvironment {
 public:
     std::vector<std::string> calls;
     std::set<std::string> failing;
+    std::map<std::string, Tasks::TaskCompletionSource<>> held;
     std::set<std::string> completed;
     bool haveToUpdateNftCard = false;
     bool hasWindow = true;
@@ -94,7 +98,10 @@ private:
     Tasks::Task<void> Call(std::string name) {
         calls.push_back(name);
         if (failing.contains(name)) throw std::runtime_error(name + " refused");
-        co_return;
+        if (const auto found = held.find(name); found != held.end()) {
+            const auto source = found->second;
+            co_await source.Task();
+        }
     }
 };
 

@@ -920,14 +920,14 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"SectSelectPopupView"});
              return window;
          }},
-        // The clan stage's window opens its first panel's popup.
+        // The clan stage's window opens its first panel's popup, the name entry.
         {"CharacterCreationClanWindow",
          [&](UIManager& ui, const std::string& id) -> UIElement* {
              auto* window = ui.GetUiElement<CreationUI::CharacterCreationWindow>(id, true);
              creationCalls->calls.clear();
              window->Initialize(creationCalls);
              window->Show();
-             EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"ClanSelectPopupView"});
+             EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"NameEnterPopupView"});
              return window;
          }},
         {"ClanSelectPopupView", Shows<CreationUI::ClanSelectPopupView, CreationUI::ClanSelectPopupViewModel>([&] {

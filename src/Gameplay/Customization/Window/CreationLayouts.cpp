@@ -32,8 +32,10 @@ TPanel* Panel(CharacterCreationWindow& window, const char* name) {
 
 void CreationLayouts::ClanStageWindow(CharacterCreationWindow& window) {
     window.customizationStage = CustomizationStage::Clan;
-    window.characterCreationPanels = {Panel<ClanSelectPanel>(window, "ClanSelectPanel"),
-                                      Panel<NameEnterPanel>(window, "NameEnterPanel"),
+    // The name comes first: a restart raises the saved step to what the server's record proves (a name
+    // past panel 0, a clan past panel 1), so no panel that a later one depends on is skipped.
+    window.characterCreationPanels = {Panel<NameEnterPanel>(window, "NameEnterPanel"),
+                                      Panel<ClanSelectPanel>(window, "ClanSelectPanel"),
                                       Panel<FinishCreationPanel>(window, "FinishCreationPanel")};
 }
 
