@@ -10,6 +10,7 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
@@ -161,28 +162,43 @@ TEST_F(SectSelectionTest, TheAboutButtonShowsTheSelectedSect) {
     EXPECT_EQ(view->sectCollection->Items().size(), 3u);
 }
 
-TEST_F(SectSelectionTest, TheCarouselsActiveEntryIsTheSelectedSectOrTheFirst) {
+TEST_F(SectSelectionTest, TheCarouselCentresAndShowsTheSelectedSectOrTheFirst) {
     auto* object = Engine::GameObject::Create<Engine::RectTransform>("Carousel");
     auto* carousel = object->AddComponent<SectCarouselDrawer>();
+    carousel->distanceActive = 100.0f;
+    carousel->distanceInactive = 80.0f;
+    carousel->speed = 4.0f;
     auto* list = Engine::GameObject::Create<Engine::RectTransform>("List", object->GetTransform())
                      ->AddComponent<::Core::UI::Drawers::UICollectionDrawer>();
     auto* entry = Engine::Prefab::Build(
         [](Engine::Transform* parent) -> Engine::GameObject* {
             auto* entryObject = Engine::GameObject::Create<Engine::RectTransform>("Entry", parent);
-            entryObject->AddComponent<SectSelector>();
+            auto* selector = entryObject->AddComponent<SectSelectorDrawer>();
+            selector->canvasGroup = entryObject->AddComponent<Engine::CanvasGroup>();
             return entryObject;
         },
         object->GetTransform());
     entry->SetActive(false);
     list->template_ = entry->GetComponent<::Core::UI::Drawers::UIDrawer<>>();
     list->container = object->GetTransform();
-    carousel->collectionDrawer = list;
+    carousel->collection = list;
     carousel->Bind(model);
+    ASSERT_EQ(carousel->itemsCount(), 3);
+    // The sect, the entry it sits in (0 when the look has no enabled sect).
     const std::pair<int, int> cases[] = {{1, 0}, {3, 2}, {2, 1}, {0, 0}};
     for (const auto& [sectId, active] : cases) {
         look->SectIdObservable.SetValue(sectId);
-        EXPECT_EQ(carousel->GetActiveIndex(7), active) << sectId;
-        EXPECT_EQ(carousel->AnimatedDrawIndex(), active) << sectId;
+        EXPECT_EQ(carousel->GetActiveIndex(7.0f), active) << sectId;
+        for (int i = 0; i < 100 && carousel->IsAnimating(); ++i) Frames(1);
+        ASSERT_FALSE(carousel->IsAnimating()) << sectId;
+        EXPECT_NEAR(carousel->drawIndex(), static_cast<float>(active), 1e-4f) << sectId;
+        const auto items = list->Items();
+        auto* centred = dynamic_cast<SectSelectorDrawer*>(items.at(static_cast<std::size_t>(active)));
+        ASSERT_NE(centred, nullptr);
+        EXPECT_NEAR(centred->GetTransform()->LocalPosition().y, 0.0f, 1e-3f) << sectId;
+        EXPECT_NEAR(centred->canvasGroup->Alpha(), 1.0f, 1e-4f) << sectId;
+        auto* next = dynamic_cast<SectSelectorDrawer*>(items.at(static_cast<std::size_t>((active + 1) % 3)));
+        EXPECT_NEAR(next->GetTransform()->LocalPosition().y, -100.0f, 1e-3f) << "one step down, " << sectId;
     }
 }
 

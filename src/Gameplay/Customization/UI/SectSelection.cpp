@@ -6,6 +6,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/Transform.h"
 #include "Gameplay/Customization/Drawers/CarouselSelection.h"
 #include "Gameplay/Customization/PreviewCustomizationInfo.h"
 #include "Tasks/Task.h"
@@ -131,12 +132,20 @@ void SectSelectPopupView::OnHide() {
 }
 
 void SectCarouselDrawer::BindCollection(const std::shared_ptr<SectSelectPopupViewModel>& model) {
-    if (auto* list = collectionDrawer.Get()) list->Bind(SelectorModels(model));
+    if (auto* list = collection.Get()) list->Bind(SelectorModels(model));
 }
 
-int SectCarouselDrawer::GetActiveIndex(int /*currentCarouselIndex*/) {
-    auto* list = collectionDrawer.Get();
+int SectCarouselDrawer::GetActiveIndex(float /*currentCarouselIndex*/) {
+    auto* list = collection.Get();
     return list ? std::max(Drawers::FirstSelectedIndex<SectSelector>(list->Items()), 0) : 0;
+}
+
+void SectSelectorDrawer::SetPosition(Engine::Vector3 position) {
+    GetTransform()->SetLocalPosition(position);
+}
+
+void SectSelectorDrawer::SetAlpha(float alpha) {
+    if (auto* group = canvasGroup.Get()) group->SetAlpha(alpha);
 }
 
 void SectInfoPopupView::Draw(const std::shared_ptr<SectInfoPopupViewModel>& model) {

@@ -20,6 +20,7 @@
 #include "Engine/UI/Text.h"
 #include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Customization/Drawers/CarouselDrawer.h"
 #include "Gameplay/Customization/SectConfig.h"
 #include "Gameplay/Customization/UI/ButtonWithPrice.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
@@ -111,14 +112,24 @@ private:
     }};
 };
 
-// The carousel form of the sect list.
-class SectCarouselDrawer final : public CarouselDrawer<SectSelectPopupViewModel> {
+// The carousel form of the sect list: the enabled sects, centred on the selected one.
+class SectCarouselDrawer final : public Drawers::CarouselDrawer<SectSelectPopupViewModel> {
 public:
     // The first entry whose sect is selected; 0 when none is (the argument plays no part).
-    int GetActiveIndex(int currentCarouselIndex) override;
+    int GetActiveIndex(float currentCarouselIndex) override;
 
 protected:
     void BindCollection(const std::shared_ptr<SectSelectPopupViewModel>& model) override;
+};
+
+// One sect of the carousel, placed and faded by it.
+class SectSelectorDrawer final : public SectSelector, public Drawers::ICarouselItem {
+public:
+    // Editor data.
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+
+    void SetPosition(Engine::Vector3 position) override;
+    void SetAlpha(float alpha) override;
 };
 
 class SectInfoPopupViewModel final

@@ -6,8 +6,10 @@
 
 #include "Core/App.h"
 #include "Core/UI/Generic/TabSelector.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Customization/Drawers/ClanDrawers.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
@@ -109,8 +111,12 @@ Engine::GameObject* AchievementCard(Engine::Transform* parent) {
     return object;
 }
 
+// A clan of the carousel, which places and fades it.
 Engine::GameObject* ClanCard(Engine::Transform* parent) {
-    return SelectorCard<Exploration::ClanSelector>(parent, "Clan", &ClanName);
+    auto* object = SelectorCard<Customization::Drawers::ClanSelectorDrawer>(parent, "Clan", &ClanName);
+    object->GetComponent<Customization::Drawers::ClanSelectorDrawer>()->_canvasGroup =
+        object->AddComponent<Engine::CanvasGroup>();
+    return object;
 }
 
 Engine::GameObject* SectCard(Engine::Transform* parent) {
@@ -207,7 +213,13 @@ void ProfileLayouts::ProfilePopup(ProfilePopupView& view) {
 
 void ProfileLayouts::BloodlineClanExplorationPopup(Exploration::BloodlineClanExplorationPopupView& view) {
     auto* carousel = ChildWith<Exploration::ClanExplorationCarousel>(Under(view), "Carousel");
-    carousel->collectionDrawer = List(Under(*carousel), "Clans", &ClanCard);
+    carousel->collection = List(Under(*carousel), "Clans", &ClanCard);
+    // Three clans in view, each move over in a third of a second.
+    carousel->displayCount = 3;
+    carousel->distanceActive = 160.0f;
+    carousel->distanceInactive = 120.0f;
+    carousel->speed = 3.0f;
+    carousel->canvasGroup = carousel->GetGameObject()->AddComponent<Engine::CanvasGroup>();
     view.carousel = carousel;
     view.clanDrawer = ClanName(Under(view));
     view.infoButton = Button(Under(view), "InfoButton");

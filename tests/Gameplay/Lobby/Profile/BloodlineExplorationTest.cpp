@@ -1,5 +1,5 @@
-// The bloodline browsers: the clan carousel's start, its active entry and the ring it wraps round, the
-// locked but browsable clans and their information popup, and the sect list's selection.
+// The bloodline browsers: the clan carousel's start, the selected clan centred with its neighbours round the
+// ring, the locked but browsable clans and their information popup, and the sect list's selection.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Gameplay/Customization/BloodlineCatalogue.h"
+#include "Gameplay/Customization/Drawers/ClanDrawers.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 #include "UI/Doubles/ShippedUIFixture.h"
@@ -39,8 +40,14 @@ protected:
     }
     std::vector<Core::UI::Drawers::UIDrawer<>*> Entries(
         Exploration::BloodlineClanExplorationPopupView* view) {
-        return view->carousel->collectionDrawer->Items();
+        return view->carousel->collection->Items();
     }
+    // Runs the frames until the carousel has stopped; false when it never does.
+    bool Settle(Exploration::BloodlineClanExplorationPopupView* view) {
+        for (int i = 0; i < 200 && view->carousel->IsAnimating(); ++i) Frames(1);
+        return !view->carousel->IsAnimating();
+    }
+    static float Y(Core::UI::Drawers::UIDrawer<>* entry) { return entry->GetTransform()->LocalPosition().y; }
     static bool Active(const Engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
 
     BloodlineCatalogue catalogue{{1, 2, 3}, {1, 3}};
@@ -49,43 +56,29 @@ protected:
     std::vector<std::shared_ptr<ClanInfoPopupViewModel>> infos;
 };
 
-TEST_F(BloodlineExplorationTest, TheRingDistanceTakesTheShorterWayRound) {
-    struct Case {
-        int index, active, count, distance;
-    };
-    for (const auto& c : {Case{0, 0, 13, 0}, Case{1, 0, 13, 1}, Case{12, 0, 13, -1}, Case{0, 12, 13, 1},
-                          Case{6, 0, 13, 6}, Case{7, 0, 13, -6}, Case{2, 1, 4, 1}, Case{3, 1, 4, 2},
-                          Case{0, 1, 4, -1}, Case{0, 0, 1, 0}, Case{3, 0, 0, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.index << " from " << c.active << " of " << c.count);
-        EXPECT_EQ(Exploration::ClanExplorationCarousel::RingDistance(c.index, c.active, c.count), c.distance);
-    }
-}
-
 TEST_F(BloodlineExplorationTest, TheCarouselCentresTheSelectedClanAndWrapsItsNeighbours) {
     struct Case {
         int selected;
         int activeIndex;
-        // The entries shown (display count 3) and the one placed left of the active.
-        std::vector<int> shown;
-        int left;
+        // The entries just above and below the active one, round the ring.
+        int above, below;
     };
-    for (const auto& c :
-         {Case{1, 0, {0, 1, 12}, 12}, Case{5, 4, {3, 4, 5}, 3}, Case{13, 12, {0, 11, 12}, 11}}) {
+    for (const auto& c : {Case{1, 0, 12, 1}, Case{5, 4, 3, 5}, Case{13, 12, 11, 0}}) {
         SCOPED_TRACE(c.selected);
         auto* view = ShowClans(c.selected);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->carousel->AnimatedDrawIndex(), c.activeIndex);
+        EXPECT_FLOAT_EQ(view->carousel->drawIndex(), static_cast<float>(c.activeIndex));
         const auto entries = Entries(view);
         ASSERT_EQ(entries.size(), 13u);
-        std::vector<int> visible;
-        for (int i = 0; i < 13; ++i)
-            if (entries[static_cast<std::size_t>(i)]->GetTransform()->LocalScale().x > 0.0f)
-                visible.push_back(i);
-        EXPECT_EQ(visible, c.shown);
-        auto* left =
-            dynamic_cast<Engine::RectTransform*>(entries[static_cast<std::size_t>(c.left)]->GetTransform());
-        ASSERT_NE(left, nullptr);
-        EXPECT_FLOAT_EQ(left->AnchoredPosition().x, -view->carousel->activeDistance);
+        const auto at = [&](int i) { return entries[static_cast<std::size_t>(i)]; };
+        const float step = view->carousel->distanceActive;
+        EXPECT_FLOAT_EQ(Y(at(c.activeIndex)), 0.0f);
+        EXPECT_FLOAT_EQ(Y(at(c.above)), step);
+        EXPECT_FLOAT_EQ(Y(at(c.below)), -step);
+        auto* centred =
+            dynamic_cast<Gameplay::Customization::Drawers::ClanSelectorDrawer*>(at(c.activeIndex));
+        ASSERT_NE(centred, nullptr);
+        EXPECT_FLOAT_EQ(centred->_canvasGroup->Alpha(), 1.0f) << "the centre shows in full";
         EXPECT_EQ(view->clanDrawer->nameText->Term(), catalogue.ClanByID(c.selected)->name);
         clans->ProcessClickClose();
         Frames(2);
@@ -95,7 +88,7 @@ TEST_F(BloodlineExplorationTest, TheCarouselCentresTheSelectedClanAndWrapsItsNei
 TEST_F(BloodlineExplorationTest, WithoutASelectionTheActiveEntryIsTheFirst) {
     auto* view = ShowClans(0);
     EXPECT_EQ(clans->Selected(), nullptr);
-    EXPECT_EQ(view->carousel->AnimatedDrawIndex(), 0);
+    EXPECT_FLOAT_EQ(view->carousel->drawIndex(), 0.0f);
     EXPECT_EQ(view->clanDrawer->nameText->Term(), "");
 }
 
@@ -112,7 +105,9 @@ TEST_F(BloodlineExplorationTest, ALockedClanCanBeBrowsedAndItsInformationOpened)
     ASSERT_TRUE(locked->_buttons[0]->Press());
     EXPECT_EQ(clans->Selected()->id, 5);
     EXPECT_EQ(raised, std::vector<int>{5});
-    EXPECT_EQ(view->carousel->AnimatedDrawIndex(), 4);
+    ASSERT_TRUE(Settle(view));
+    EXPECT_NEAR(view->carousel->drawIndex(), 4.0f, 1e-4f) << "the carousel moved to the chosen clan";
+    EXPECT_NEAR(Y(entries[4]), 0.0f, 1e-3f);
     EXPECT_TRUE(Active(locked->_selectedStateElements[0].Get()));
     EXPECT_EQ(view->clanDrawer->nameText->Term(), "customization/clan_vipery");
 

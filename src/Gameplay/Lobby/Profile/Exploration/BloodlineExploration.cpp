@@ -74,18 +74,18 @@ void BindSelectors(Core::UI::Drawers::UICollectionDrawer& collection,
 
 void ClanExplorationCarousel::BindCollection(
     const std::shared_ptr<BloodlineClanExplorationPopupViewModel>& model) {
-    auto* collection = collectionDrawer.Get();
-    if (!collection || !model) return;
+    auto* list = collection.Get();
+    if (!list || !model) return;
     const std::shared_ptr<Core::UI::Selector::ISelectController<Customization::ClanConfig>> controller =
         model;
-    BindSelectors<ClanSelectorModel>(*collection, model->ClanConfigs(), controller);
+    BindSelectors<ClanSelectorModel>(*list, model->ClanConfigs(), controller);
 }
 
-int ClanExplorationCarousel::GetActiveIndex(int /*currentCarouselIndex*/) {
-    auto* collection = collectionDrawer.Get();
-    if (!collection) return 0;
+int ClanExplorationCarousel::GetActiveIndex(float /*currentCarouselIndex*/) {
+    auto* list = collection.Get();
+    if (!list) return 0;
     int index = 0;
-    for (auto* drawer : collection->Items()) {
+    for (auto* drawer : list->Items()) {
         const auto selector = drawer ? drawer->Target().As<ClanSelectorModel>() : nullptr;
         if (selector && selector->selected()) return index;
         ++index;

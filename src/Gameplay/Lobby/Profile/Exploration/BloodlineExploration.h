@@ -17,6 +17,7 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Customization/ClanConfig.h"
+#include "Gameplay/Customization/Drawers/CarouselDrawer.h"
 #include "Gameplay/Customization/SectConfig.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 
@@ -99,10 +100,10 @@ using SectSelector =
 
 // The clans' carousel: one selector per clan, the active entry the selected one.
 class ClanExplorationCarousel final
-    : public Customization::UI::CarouselDrawer<BloodlineClanExplorationPopupViewModel> {
+    : public Customization::Drawers::CarouselDrawer<BloodlineClanExplorationPopupViewModel> {
 public:
     // The position of the first entry whose selector is selected; 0 when none is. The argument is unused.
-    int GetActiveIndex(int currentCarouselIndex) override;
+    int GetActiveIndex(float currentCarouselIndex) override;
 
 protected:
     void BindCollection(const std::shared_ptr<BloodlineClanExplorationPopupViewModel>& model) override;
