@@ -1,7 +1,8 @@
 // The player's look in the whole client against the loopback server: a guest whose progress holds an ashen
 // skin and the strong body comes back, and the character of the story location shows both on its own
 // material copies and its body shape; a guest who puts on the paid damask cloak once the clan stage's clan
-// is chosen has it bought by the result step before the look that holds it is stored.
+// is chosen has it bought by the result step before the look that holds it is stored, and the finished stage
+// uploads the new portrait and the NFT card that the character's transfer makes due.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/CreationWalkSupport.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
+#include "Network/GameShared/Nft/Data/TransferStatus.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Network/GameShared/User/Rpc/BuyCustomizationRequest.h"
 #include "server/ScriptedAnswers.h"
@@ -121,10 +124,15 @@ TEST_F(CustomizationLookRunTest, TheStoredLookShowsOnTheLocationCharactersMateri
         << testing::PrintToString(log->Lines(Engine::LogType::Warning));
 }
 
-TEST_F(CustomizationLookRunTest, AClanStageWithAPaidCloakBuysItBeforeItStoresTheLook) {
+TEST_F(CustomizationLookRunTest, AClanStageWithAPaidCloakBuysItStoresTheLookAndUploadsTheDueCards) {
     const auto address = NewGuestInLocation1("6c6c6c6c6c6c6c6c6c6c6c6c6c6c6c6c");
     if (HasFatalFailure()) return;
     ASSERT_TRUE(address.has_value());
+
+    // The character's NFT is on its way to the wallet: the finished stage owes it a new card.
+    Meta::AccountManager::AccountPrefsManager::SetTempTransferStatus(
+        GameShared::Nft::Data::TransferStatus::InProgress);
+    const auto uploadsBefore = server.ImageUploads().size();
 
     // The stage as the lobby opens it, walked as --play walks it: a name, then the first free clan.
     WalkCreationStages();
@@ -175,6 +183,17 @@ TEST_F(CustomizationLookRunTest, AClanStageWithAPaidCloakBuysItBeforeItStoresThe
     });
     ASSERT_NE(stored, records.end());
     EXPECT_EQ(stored->ModifierId.Str(), "cloak_damask");
+
+    // The new portrait, then the due NFT card, both of the finished look.
+    std::vector<std::string> routes;
+    std::string portrait;
+    const auto uploads = server.ImageUploads();
+    for (auto i = uploadsBefore; i < uploads.size(); ++i) {
+        routes.push_back(uploads[i].Route);
+        if (uploads[i].Route == "uploadavatar") portrait = uploads[i].Hash;
+    }
+    EXPECT_EQ(routes, (std::vector<std::string>{"uploadavatar", "upload"}));
+    EXPECT_EQ(server.ProgressAvatarId(*address), portrait) << "the progress names the new portrait";
 }
 
 }  // namespace
