@@ -193,7 +193,7 @@ void EquipmentManager::RecomputeActive() {
 
 void EquipmentManager::InvokeEquipmentUpdated() {
     OnEquipmentUpdated.Invoke();
-    _dependencies.playerInfo->RefreshEquipment(*this);
+    _dependencies.playerInfo->SetCustomizationEquipment(ActiveEquipmentLevels());
 }
 
 Tasks::Task<void> EquipmentManager::SynchronizeEquipment() {

@@ -10,7 +10,6 @@
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
-#include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Player/Power/IPowerService.h"
@@ -321,10 +320,6 @@ std::string PlayerInfo::LocalizedName() const {
 void PlayerInfo::AddVisitedLocation(const std::string& location) {
     if (location.empty() || VisitedLocations.Contains(location)) return;
     VisitedLocations.Add(location);
-}
-
-void PlayerInfo::RefreshEquipment(const Equipment::IEquipmentManager& equipmentManager) {
-    SetCustomizationEquipment(equipmentManager.ActiveEquipmentLevels());
 }
 
 void PlayerInfo::SetCustomizationEquipment(const std::vector<GameShared::Config::IdLevel>& equipment) {

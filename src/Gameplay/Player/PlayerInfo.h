@@ -22,9 +22,6 @@
 #include "Network/GameShared/User/Data/VipCategory.h"
 #include "Utils/ObservableVars/Observable.h"
 
-namespace Gameplay::Equipment {
-class IEquipmentManager;
-}
 namespace Gameplay::Player::Power {
 class IPowerService;
 }
@@ -217,9 +214,8 @@ public:
     // ---- operations ----
     // Adds the id unless it is empty or already listed.
     void AddVisitedLocation(const std::string& location);
-    // Passes the levels of the manager's worn pieces to the look; the equipment manager calls it whenever
-    // its equipment changes.
-    void RefreshEquipment(const Equipment::IEquipmentManager& equipmentManager);
+    // Passes the levels of the worn pieces to the look; the equipment manager calls it whenever its
+    // equipment changes.
     void SetCustomizationEquipment(const std::vector<GameShared::Config::IdLevel>& equipment);
     // The state of that amulet currency (ordinal match), created Passive with the minimum end time and
     // hooked to OnPlayerInfoUpdated when missing; the creation raises nothing.

@@ -12,7 +12,6 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerServiceDouble.h"
-#include "Gameplay/Rewards/RewardDoubles.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "PlayerCustomizationDouble.h"
 
@@ -418,16 +417,13 @@ TEST_F(PlayerInfoTest, ANewAccountStartsAtFullHealthOfLevelOneBeforeItsRecord) {
 
 TEST_F(PlayerInfoTest, TheWornEquipmentReachesTheLookEachTimeItIsRefreshed) {
     Start();
-    RewardTests::CallLog calls;
-    RewardTests::EquipmentDouble equipment(calls);
-    equipment.worn = {{"sword", 2}, {"cloak", 1}};
-    player->RefreshEquipment(equipment);
-    EXPECT_EQ(look->lastEquipment, equipment.worn);
+    const std::vector<GameShared::Config::IdLevel> worn{{"sword", 2}, {"cloak", 1}};
+    player->SetCustomizationEquipment(worn);
+    EXPECT_EQ(look->lastEquipment, worn);
 
-    equipment.worn = {{"sword", 3}};
-    player->RefreshEquipment(equipment);
-    EXPECT_EQ(look->lastEquipment, equipment.worn) << "a later change replaces the levels";
-    EXPECT_TRUE(calls.empty()) << "only the worn levels are read";
+    const std::vector<GameShared::Config::IdLevel> later{{"sword", 3}};
+    player->SetCustomizationEquipment(later);
+    EXPECT_EQ(look->lastEquipment, later) << "a later change replaces the levels";
     EXPECT_EQ(updates, 0) << "the look is not part of the local save";
 }
 
