@@ -86,7 +86,6 @@ template <class TSelector, class TDrawer>
 Engine::GameObject* SelectorCard(Engine::Transform* parent, const char* name,
                                  TDrawer* (*drawer)(Engine::Transform*)) {
     auto* object = Child(parent, name);
-    object->SetActive(false);
     auto* selector = object->AddComponent<TSelector>();
     selector->_drawer = drawer(Under(object));
     selector->_buttons = {Button(Under(object), "SelectButton")};
@@ -94,7 +93,6 @@ Engine::GameObject* SelectorCard(Engine::Transform* parent, const char* name,
     selector->_unSelectedStateElements = {Child(Under(object), "NotSelected")};
     selector->_availableStateElements = {Child(Under(object), "Available")};
     selector->_lockedStateElements = {Child(Under(object), "Locked")};
-    object->SetActive(true);
     return object;
 }
 

@@ -1,8 +1,10 @@
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "Gameplay/Customization/Drawers/CarouselSelection.h"
 #include "Utils/LayoutUtils.h"
 
 namespace Gameplay::Lobby::Profile::Exploration {
@@ -83,14 +85,7 @@ void ClanExplorationCarousel::BindCollection(
 
 int ClanExplorationCarousel::GetActiveIndex(float /*currentCarouselIndex*/) {
     auto* list = collection.Get();
-    if (!list) return 0;
-    int index = 0;
-    for (auto* drawer : list->Items()) {
-        const auto selector = drawer ? drawer->Target().As<ClanSelectorModel>() : nullptr;
-        if (selector && selector->selected()) return index;
-        ++index;
-    }
-    return 0;
+    return list ? std::max(Customization::Drawers::FirstSelectedIndex<ClanSelector>(list->Items()), 0) : 0;
 }
 
 void BloodlineClanExplorationPopupView::Draw(
