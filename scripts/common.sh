@@ -6,6 +6,9 @@ jobs="$(nproc 2>/dev/null || echo 4)"
 mem_kb="$(awk '/MemAvailable/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)"
 mem_jobs=$(( mem_kb / (1536 * 1024) ))
 if [ "$mem_jobs" -ge 1 ] && [ "$mem_jobs" -lt "$jobs" ]; then jobs="$mem_jobs"; fi
+# The test build's compile flags (scripts/test); the release check compiles with the same, so that it shares
+# the test build's cached objects.
+rv_test_cxx_flags="-O1 -g1"
 export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/rivuruv-ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-16G}"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Settings/SettingsManager.h"
 #include "Integration/FacadeFixture.h"
 #include "Network/RpcCommands/RpcCommands.h"

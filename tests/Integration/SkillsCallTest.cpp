@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Integration/FacadeFixture.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
 #include "Network/GameShared/ExceptionWithCode.h"

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 

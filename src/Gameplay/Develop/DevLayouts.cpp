@@ -1,5 +1,7 @@
 #include "Gameplay/Develop/DevLayouts.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 #if RV_DEVELOPER_COMMANDS
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "Gameplay/Develop/DevSkipProgressPopup.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Customization/Window/NameEnterPopup.h"
 
 #if RV_DEVELOPER_COMMANDS

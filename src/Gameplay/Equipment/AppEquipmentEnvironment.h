@@ -2,6 +2,7 @@
 // The equipment manager's environment in the running app: the account's cached progress record, the game
 // network manager, the loading overlay and the gameplay services' reward grant.
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Equipment/EquipmentManager.h"
 #include "Gameplay/Equipment/IEquipmentEnvironment.h"
 

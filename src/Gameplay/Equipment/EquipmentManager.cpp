@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Equipment/IEquipmentEnvironment.h"

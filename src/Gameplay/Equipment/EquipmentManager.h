@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 
 namespace GameShared::Static {

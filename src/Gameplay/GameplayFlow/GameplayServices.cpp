@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"

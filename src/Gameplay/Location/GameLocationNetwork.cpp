@@ -1,5 +1,6 @@
 #include "Gameplay/Location/GameLocationNetwork.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 
 namespace Gameplay::Location {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Location/LocationEnvironmentTypes.h"
 
 namespace Meta::NetworkManager {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Media/PlaySoundMessage.h"

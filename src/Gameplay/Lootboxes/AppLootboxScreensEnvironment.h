@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Lootboxes/ILootboxScreensEnvironment.h"
 
 namespace Gameplay::Shop::Lootboxes {

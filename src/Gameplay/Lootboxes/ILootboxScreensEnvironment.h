@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Network/ClientEnums/SoundId.h"
 #include "Services/Analytics/AnalyticEvent.h"

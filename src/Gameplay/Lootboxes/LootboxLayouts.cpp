@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Prefab.h"
 #include "Gameplay/Lootboxes/AppLootboxScreensEnvironment.h"
 #include "Gameplay/Lootboxes/LootboxScreens.h"

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Camera.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/Drawers/UIDrawer.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Media/PlaySoundMessage.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"

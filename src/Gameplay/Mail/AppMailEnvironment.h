@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Mail/IMailEnvironment.h"
 
 namespace Gameplay::Lobby::Navigation {

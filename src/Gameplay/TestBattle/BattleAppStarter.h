@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // The test battle's own start: static data from the local tables (or the server's configuration root), an
 // empty player progress, then the loop of setup, battle and, after an auto-battle series, its statistics.
 // It turns the setup's choice into fighters and strategies and counts the battles and wins of a series.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // An empty marker component of the test scene's tools: it has no fields and does nothing. Developer builds
 // only.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // Builds the fighters' actors and the PvE processor of one test battle and plays it: simulated to its end
 // inside the call (an auto battle), or shown in a battle view whose end arrives on a later frame.
 // Developer builds only.

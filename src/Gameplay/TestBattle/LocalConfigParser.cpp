@@ -1,5 +1,7 @@
 #include "Gameplay/TestBattle/LocalConfigParser.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 #if RV_DEVELOPER_COMMANDS
 
 #include <cctype>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // The test battle's own skill and enemy tables: tab-separated text, a header line, one record per line, read
 // into the shared configuration records so that battles can be tried with skills and enemies the server's
 // configuration does not hold. A bad cell fails the whole table. Developer builds only.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // What the test battle's setup hands to the test battle: the strategies of the player's slot, the enemy of
 // every enemy slot ("" for an empty slot) with the strategy of that slot, and the auto-battle series.
 // Developer builds only.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // The setup of a test battle: the strategy of the player's slot, the enemy and strategy of each of three
 // enemy slots, and an auto-battle series. The tester's strategies and choices are kept under the preference
 // "TestBattleStrategies" and every change is written at once. Developer builds only.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // The numbers of a finished auto-battle series: its battles and its win rate. Developer builds only.
 
 #if RV_DEVELOPER_COMMANDS

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // The strategy editor of the test battle, opened over the setup popup: every skill of the static data
 // beside the tester's strategies. A picked skill goes into a strategy of its deck that has a free slot and
 // room under the mana and speed limits; strategies are added, renamed and deleted, skills removed. The

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // The screens of a shown test battle: its own HUD element "TestBattleUI" and the floating numbers
 // "DamageUI", both made on first use. The end screens are those of a location battle; the test battle's
 // own flow never asks for them (its starter handles the end). Developer builds only.

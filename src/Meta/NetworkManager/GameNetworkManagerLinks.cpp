@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
 #include "Meta/NetworkManager/Handlers/LocationHandler.h"

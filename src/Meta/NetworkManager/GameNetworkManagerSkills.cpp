@@ -1,5 +1,6 @@
 // Skills, equipment and emote calls of the facade: each forwards to its handler and returns its result.
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
 #include "Meta/NetworkManager/Handlers/EquipmentHandler.h"
 #include "Meta/NetworkManager/Handlers/SkillsHandler.h"

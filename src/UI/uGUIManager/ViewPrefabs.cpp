@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Media/AudioEventSetup.h"
 #include "Core/Media/AudioManager.h"
 #include "Core/Transition/Elements/TransitionElements.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Equipment/EquipmentManager.h"
 #include "Gameplay/Equipment/IEquipmentEnvironment.h"
 #include "Gameplay/Equipment/UI/IEquipmentScreens.h"

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Equipment/EquipmentFixture.h"
 #include "Network/GameShared/Static/Core/EquipmentStatic.h"
 

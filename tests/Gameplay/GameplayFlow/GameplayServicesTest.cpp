@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Gameplay/ActorDoubles.h"
 #include "Core/Gameplay/ActorSystem/ActorManager.h"

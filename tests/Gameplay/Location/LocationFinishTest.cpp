@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Location/LocationDoubles.h"
 
 namespace LocationTests {

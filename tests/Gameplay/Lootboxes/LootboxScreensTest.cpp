@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/CapturingLogSink.h"
 #include "Gameplay/Mail/IMailEnvironment.h"
 #include "Gameplay/Mail/MailService.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Mail/MailFixture.h"
 #include "Gameplay/Mail/UI/MailAlarmMark.h"
 #include "Gameplay/Mail/UI/MailLayouts.h"

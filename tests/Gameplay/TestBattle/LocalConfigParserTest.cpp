@@ -1,6 +1,8 @@
 // The test battle's local skill and enemy tables: the cell forms, the lines that are skipped, and a bad
 // cell failing the whole table.
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 #if RV_DEVELOPER_COMMANDS
 
 #include <gtest/gtest.h>

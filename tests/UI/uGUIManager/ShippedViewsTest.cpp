@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Settings/SettingsManager.h"
 #include "Engine/Addressables/Addressables.h"

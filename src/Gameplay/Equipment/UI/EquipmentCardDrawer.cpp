@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Equipment/Configuration/EquipmentModuleConfig.h"

@@ -1,5 +1,6 @@
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Image.h"

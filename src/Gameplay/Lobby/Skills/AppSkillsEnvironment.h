@@ -2,6 +2,7 @@
 // The skills manager's environment in the running app: the account's cached progress record, the game
 // network manager, the message bus, the screen manager and the gameplay services made after the manager.
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Lobby/Skills/ISkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/SkillsManager.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Event.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"

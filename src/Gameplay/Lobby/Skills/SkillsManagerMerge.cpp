@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Battle/Chat/ActionPhraseData.h"

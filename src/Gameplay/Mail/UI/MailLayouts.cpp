@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"

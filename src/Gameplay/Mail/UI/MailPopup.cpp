@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Mail/UI/MailMessagePopup.h"
 #if RV_DEVELOPER_COMMANDS
 #include "Gameplay/Mail/UI/TestSendMailPopup.h"

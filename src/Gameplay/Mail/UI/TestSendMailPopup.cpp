@@ -1,5 +1,7 @@
 #include "Gameplay/Mail/UI/TestSendMailPopup.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 #if RV_DEVELOPER_COMMANDS
 
 #include <charconv>

@@ -1,5 +1,6 @@
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // The views of the test battle's setup popup and statistics popup. Developer builds only.
 
 #if RV_DEVELOPER_COMMANDS

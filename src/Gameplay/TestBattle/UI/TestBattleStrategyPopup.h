@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // The views of the test battle's strategy editor: the popup with its searchable skill list and its strategy
 // list, and the drawers of an offered skill, of a strategy and of a strategy's skill. Developer builds only.
 

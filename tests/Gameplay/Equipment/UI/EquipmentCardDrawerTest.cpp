@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/Equipment/UI/EquipmentCardDrawer.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Gameplay/Equipment/EquipmentCategoryData.h"
 #include "Gameplay/Equipment/EquipmentData.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Debug.h"
 #include "Engine/Runtime.h"
 #include "Gameplay/Battle/Chat/ActionPhraseData.h"

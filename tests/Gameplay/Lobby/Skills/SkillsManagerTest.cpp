@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Lobby/Skills/SkillsFixture.h"
 
 namespace SkillsTests {

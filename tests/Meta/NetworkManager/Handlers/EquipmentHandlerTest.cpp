@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Meta/NetworkManager/Handlers/EquipmentHandler.h"
 #include "Meta/NetworkManager/Handlers/HandlerCallFixture.h"
 

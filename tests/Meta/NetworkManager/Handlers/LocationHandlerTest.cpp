@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Meta/NetworkManager/Handlers/HandlerWireFixture.h"
 #include "Meta/NetworkManager/Handlers/LocationHandler.h"
 #include "Network/GameShared/ExceptionWithCode.h"

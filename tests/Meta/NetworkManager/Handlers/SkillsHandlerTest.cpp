@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Meta/NetworkManager/Handlers/HandlerCallFixture.h"
 #include "Meta/NetworkManager/Handlers/SkillsHandler.h"
 

@@ -1,5 +1,7 @@
 #include "Gameplay/Lobby/Skills/UI/SkillDebugDataPopup.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 #if RV_DEVELOPER_COMMANDS
 
 #include <charconv>

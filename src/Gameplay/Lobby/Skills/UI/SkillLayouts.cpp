@@ -1,5 +1,6 @@
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Text.h"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"

@@ -1,5 +1,7 @@
 #include "Gameplay/NewBattle/Dev/UI/BattleVisualDebugPanel.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 #if RV_DEVELOPER_COMMANDS
 
 #include <array>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 // The developer panel of the battle HUD that moves the battle camera while a battle runs: eleven sliders of
 // the camera and card values on three pages, a show-cards toggle and a reset button. Every slider move
 // reports the whole record to the battle view. It listens to its controls only while enabled, so a hidden

@@ -1,5 +1,7 @@
 #include "Gameplay/NewBattle/View/UI/BattleScenarioPopups.h"
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
 #if RV_DEVELOPER_COMMANDS
 
 #include <algorithm>

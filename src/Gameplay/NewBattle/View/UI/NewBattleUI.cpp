@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"

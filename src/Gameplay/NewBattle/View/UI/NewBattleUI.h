@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/UI/UIElement.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Text.h"
