@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Tasks/Task.h"
+#include "Tasks/Wake.h"
 
 namespace Tasks {
 
@@ -71,8 +72,13 @@ void Scheduler::PostResume(Detail::WaitNode* node) {
 }
 
 void Scheduler::Post(Detail::WaitNode* node, PostKind kind) {
-    std::lock_guard<std::mutex> lock(_postMutex);
-    _posted.push_back({node, kind});
+    {
+        std::lock_guard<std::mutex> lock(_postMutex);
+        _posted.push_back({node, kind});
+    }
+    // Work that another thread finished (an HTTPS answer, a completed source) goes on between frames, at
+    // once; waits registered from there still start with the next pass.
+    if (kind == PostKind::Resume) Wake();
 }
 
 void Scheduler::LinkExternal(Detail::ExternalWait* node) {
@@ -219,8 +225,21 @@ std::size_t Scheduler::RunWokenWaits() {
     if (_inPass) throw std::logic_error("RunWokenWaits called from inside an update pass");
     if (_resetting) return 0;
     _mainThread.store(std::this_thread::get_id());
-    // Taken first: a wait that a resumed one registers is for the next wake or pass.
+    // Taken first: a wait that a resumed one registers is for the next wake or pass. As in a pass, the
+    // completions from other threads go first.
     _wokenWork.clear();
+    {
+        std::lock_guard<std::mutex> lock(_postMutex);
+        auto keptPosted = _posted.begin();
+        for (const Posted& posted : _posted) {
+            if (posted.kind == PostKind::Resume)
+                _wokenWork.push_back(posted.node);
+            else
+                *keptPosted++ = posted;
+        }
+        _posted.erase(keptPosted, _posted.end());
+    }
+    const std::size_t completions = _wokenWork.size();
     auto kept = _nextFrame.begin();
     for (Detail::WaitNode* node : _nextFrame) {
         if (node->wakeable)
@@ -232,7 +251,7 @@ std::size_t Scheduler::RunWokenWaits() {
     const std::size_t count = _wokenWork.size();
     for (std::size_t i = 0; i < count; ++i) {
         Detail::WaitNode* node = _wokenWork[i];
-        ResumeNode(node, node->token.IsCancellationRequested());
+        ResumeNode(node, i >= completions && node->token.IsCancellationRequested());
     }
     _wokenWork.clear();
     return count;

@@ -97,8 +97,8 @@ public:
     // Suspended waits known to the scheduler (including TaskCompletionSource waits and queued
     // cross-thread completions). Exact between passes.
     std::size_t PendingCount() const;
-    // Between passes, main thread: resumes now, in the order registered, the next-frame waits marked
-    // wakeable; the others stay for the pass. Returns how many resumed.
+    // Between passes, main thread: resumes now the completions from other threads, then the next-frame
+    // waits marked wakeable in the order registered; the others stay for the pass. Returns the count.
     std::size_t RunWokenWaits();
     // Teardown: every pending wait ends with OperationCanceledException right now (inside this call),
     // so the suspended coroutines unwind, run their destructors and free their frames the normal way;

@@ -17,6 +17,7 @@
 #include "Engine/Transform.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/Task.h"
+#include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
 #include "Tasks/Wake.h"
 
@@ -278,6 +279,62 @@ TEST_F(RuntimeRunTest, AWakeFromAnotherThreadResumesItsWaitBetweenFrames) {
     waker.join();
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1}));
     EXPECT_LT(resumed - start, 400ms) << "the next frame was due at 500 ms";
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+// Ends `source` from another thread after `after`.
+std::thread CompleteLater(Tasks::TaskCompletionSource<int> source, std::chrono::milliseconds after) {
+    return std::thread([source, after]() mutable {
+        std::this_thread::sleep_for(after);
+        source.TrySetResult(7);
+    });
+}
+
+// What another thread completes (an HTTPS answer) goes on between frames too: its awaiter resumes in the
+// same frame, long before the next one is due, and the frame cadence is kept.
+TEST_F(RuntimeRunTest, ACompletionFromAnotherThreadResumesItsAwaiterBetweenFrames) {
+    Engine::Application::SetTargetFrameRate(2);
+    Runtime runtime;
+    Tasks::TaskCompletionSource<int> source;
+    std::vector<std::int64_t> frames;
+    int value = 0;
+    std::chrono::steady_clock::time_point resumed{};
+    auto wait = [&]() -> Tasks::Task<void> {
+        co_await Tasks::NextFrame();  // the first frame
+        value = co_await source.Task();
+        frames.push_back(Engine::Time::FrameCount());
+        resumed = std::chrono::steady_clock::now();
+        co_await Tasks::NextFrame();
+        frames.push_back(Engine::Time::FrameCount());
+        Engine::Application::Quit();
+    };
+    auto task = wait();
+    const auto start = std::chrono::steady_clock::now();
+    std::thread completer = CompleteLater(source, 100ms);
+    runtime.Run(5.0);
+    completer.join();
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2})) << "no frame of its own for the completion";
+    EXPECT_LT(resumed - start, 400ms) << "the next frame was due at 500 ms";
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 450ms) << "the second frame keeps its time";
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+// Stepped by hand, a completion from another thread resumes in the next Step, as before.
+TEST(RuntimeWakeTest, ACompletionFromAnotherThreadResumesInTheNextStepWhenSteppedByHand) {
+    Runtime runtime;
+    Tasks::TaskCompletionSource<int> source;
+    std::vector<std::int64_t> frames;
+    auto wait = [&]() -> Tasks::Task<void> {
+        (void)co_await source.Task();
+        frames.push_back(Engine::Time::FrameCount());
+    };
+    auto task = wait();
+    runtime.Step(0.1f);
+    CompleteLater(source, 0ms).join();
+    EXPECT_TRUE(frames.empty());
+    runtime.Step(0.1f);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{2}));
     EXPECT_TRUE(task.IsCompleted());
 }
 

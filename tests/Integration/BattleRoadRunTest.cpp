@@ -77,6 +77,8 @@ using Gameplay::GameplayFlow::GameplayServices;
 
 constexpr const char* Device = "0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e";
 constexpr const char* Enemy = TestServer::StoryEnemyId;
+// Written when an attack's animation raises no "TakeDamage" before the attack's time limit.
+constexpr const char* TakeDamageTimeLimitWarning = "[BATTLE] No TakeDamage within the attack's time limit";
 // Enough frames (of 0.05 s) for the walk, the opening and a battle of a handful of rounds.
 constexpr int BattleFrames = 6000;
 
@@ -275,6 +277,9 @@ TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGone
     }
     EXPECT_FALSE(playerSkills.empty());
     for (const auto& skill : playerSkills) EXPECT_TRUE(skill == "fang:1" || skill == "strike:1") << skill;
+    // Each attack's clip raises "TakeDamage" in the shipped animator data: none waits out its time limit.
+    EXPECT_FALSE(log->Contains(Engine::LogType::Warning, TakeDamageTimeLimitWarning))
+        << testing::PrintToString(log->Lines(Engine::LogType::Warning));
     ASSERT_TRUE(FramesUntil([&] { return EnemyState() == StateNames::Dead; }, 200)) << "the Win interaction";
     EXPECT_TRUE(log->Contains("SendInteractionCompleteEvent " + std::string(Enemy) + " Dead"));
     EXPECT_EQ(CallCount("KillLocationEnemyCommand"), 1);

@@ -172,6 +172,10 @@ TEST(ClientProgramRunTest, AStoryRunWritesOnlyTheAllowedWarningsAndErrors) {
     ASSERT_TRUE(client.ReadUntil("LocationPlayer answers", 120s)) << testing::PrintToString(client.Lines());
     ASSERT_TRUE(client.ReadUntil("LocationEvents BattleEnded", 120s))
         << testing::PrintToString(client.Lines());
+    // The battle shown in real time: every attack's clip raised "TakeDamage" before the attack's time limit.
+    EXPECT_GT(client.CountContaining("[BATTLE] Show turn finished "), 0u);
+    EXPECT_EQ(client.CountContaining("[BATTLE] No TakeDamage within the attack's time limit"), 0u)
+        << testing::PrintToString(client.Lines());
     ASSERT_TRUE(client.ReadUntil("LocationPlayer presses QuestCompletedPopupView", 60s))
         << testing::PrintToString(client.Lines());
     // The finish into the lobby, and the story road on through the harbour back to it.

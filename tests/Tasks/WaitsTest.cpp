@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Tasks/TaskCompletionSource.h"
 #include "Tasks/TasksFixture.h"
 #include "Tasks/Waits.h"
 #include "Tasks/Wake.h"
@@ -146,6 +147,35 @@ TEST_F(WaitTest, AWakeBetweenPassesResumesOnlyTheWakeableWaitsInTheirOrder) {
     EXPECT_TRUE(a.IsCompleted());
     EXPECT_TRUE(plain.IsCompleted());
     EXPECT_EQ(RunWakeWaits(), 0u);
+}
+
+// A wake also resumes what other threads completed, before the wakeable waits as a pass would; a wait
+// that another thread registered, and what a resumed awaiter waits for next, stay for the pass.
+TEST_F(WaitTest, AWakeResumesCompletionsFromOtherThreadsFirstAndLeavesTheirRegistrationsForThePass) {
+    std::vector<std::string> order;
+    TaskCompletionSource<int> source;
+    auto awaitSource = [&]() -> Task<void> {
+        order.push_back("completion " + std::to_string(co_await source.Task()));
+        co_await NextFrame();
+        order.push_back("after the completion");
+    };
+    Task<void> completion = awaitSource();
+    Task<void> wakeable = NoteResumes(&order, "wakeable", true, 1);
+    Task<void> offThread;
+    std::thread([&] {
+        offThread = NoteResumes(&order, "registered off the main thread", false, 1);
+        source.TrySetResult(3);
+    }).join();
+    EXPECT_TRUE(order.empty()) << "nothing resumes on the completing thread";
+    EXPECT_EQ(RunWakeWaits(), 2u);
+    EXPECT_EQ(order, (std::vector<std::string>{"completion 3", "wakeable"}));
+    EXPECT_EQ(RunWakeWaits(), 0u);
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"completion 3", "wakeable", "after the completion",
+                                               "registered off the main thread"}));
+    EXPECT_TRUE(completion.IsCompleted());
+    EXPECT_TRUE(wakeable.IsCompleted());
+    EXPECT_TRUE(offThread.IsCompleted());
 }
 
 // Without a wake the pass resumes wakeable and plain waits together, in the order they were registered.

@@ -163,7 +163,8 @@ Tasks::Task<WebSocketCreateResult> WebSocketHandler::OpenLink(
             SendPing();
             lastConnectPing = now;
         }
-        co_await Tasks::NextFrame();
+        // The pong wakes the loop between frames (OnResponse).
+        co_await Tasks::NextFrameOrWake();
         if (!client->IsRunning()) break;
     }
 
@@ -171,7 +172,7 @@ Tasks::Task<WebSocketCreateResult> WebSocketHandler::OpenLink(
                                                    _deviceName);
     client->Send(GameShared::Frames::WriteAuthorize(authorize));
 
-    while (!Authorized() && client->IsRunning()) co_await Tasks::NextFrame();
+    while (!Authorized() && client->IsRunning()) co_await Tasks::NextFrameOrWake();
 
     // A restart or a newer open took the link over meanwhile: the state is that link's now.
     if (client != _webSocketClient) {
@@ -215,7 +216,8 @@ void WebSocketHandler::OnResponse(std::span<const std::uint8_t> frame) {
             isPush)
             _inbox->SetLastAlive(Engine::Clock::MonotonicNow());
         if (id == MessageId::Ping) {
-            _isPingReceived = true;
+            // The open that waits for the first pong goes on between frames.
+            if (!_isPingReceived.exchange(true)) Tasks::Wake();
             const auto now = MonotonicNs();
             _lastPingReceive = now;
             _ping = static_cast<int>((now - _lastPingSend.load()) / 1'000'000);
@@ -226,6 +228,7 @@ void WebSocketHandler::OnResponse(std::span<const std::uint8_t> frame) {
             Engine::Debug::Log(std::string("WebSocketHandler Authorized: ") +
                                (answer.Success ? "True" : "False"));
             SetAuthorized(answer.Success);
+            Tasks::Wake();
         } else if (id == MessageId::RpcResponse) {
             const auto envelope = GameShared::Frames::ReadResponseEnvelope(frame);
             _rpcResponses.TryAdd(envelope.Response.CallNumber,
