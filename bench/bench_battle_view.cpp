@@ -3,9 +3,11 @@
 // message bus. Each timed iteration is one frame (Runtime::Step at 30 frames a second of game time, not paced
 // in real time) from the frame the battle started to the frame its end was reported; a new battle is set up,
 // untimed, when one ends. "allocs_per_frame" counts the heap allocations of those frames, "frames_allocating"
-// the frames with any, "allocs_per_turn" the same per shown turn. The frame in which a turn starts keeps the
-// last turn's result (TurnResults holds a copy of every one) and starts the turn's few tasks; the other
-// frames of a turn make nothing on the heap.
+// the frames with any, "allocs_per_turn" the same per shown turn. What a shown turn still makes on the heap:
+// the copy of its result that TurnResults keeps, the frames of its tasks (the turn, its skill use, the
+// attack's animation, a round's end), the hit's two event entries (the sound and the blood: their task
+// frames, each with the token source a restart cancels it by) and the view modifiers that the fighters'
+// states are shown with.
 
 #include <benchmark/benchmark.h>
 

@@ -18,6 +18,7 @@
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/SetAside.h"
+#include "Engine/SqliteJournal.h"
 #include "Engine/StorageFull.h"
 
 namespace Engine {
@@ -106,10 +107,7 @@ public:
         try {
             sqlite3_extended_result_codes(_db, 1);
             sqlite3_busy_timeout(_db, OpeningBusyTimeoutMs);
-            // A rollback journal keeps the store one file at rest; FULL syncs the journal and the file on
-            // every commit, so an acknowledged write survives a crash or a power cut.
-            Exec("PRAGMA journal_mode=DELETE");
-            Exec("PRAGMA synchronous=FULL");
+            // Checked as the file was found: a store set aside keeps its bytes.
             CheckIntegrity();
             CheckOrCreateSchema();
             Load();
@@ -180,8 +178,16 @@ private:
         _upsert.reset();
         _delete.reset();
         _deleteAll.reset();
+        if (_db != nullptr && _writeAheadLog) SqliteJournal::LeaveWriteAheadLog(_db);
         if (_db != nullptr) sqlite3_close_v2(_db);
         _db = nullptr;
+    }
+
+    // Commits then cost no sync on the caller's thread; a new store is created on the log.
+    void UseWriteAheadLog() {
+        int busy = 0;
+        _writeAheadLog = SqliteJournal::UseWriteAheadLog(_db, busy);
+        if (busy != 0) throw StoreError(sqlite3_errmsg(_db), busy);
     }
 
     void Exec(const char* sql) {
@@ -232,6 +238,7 @@ private:
             if (rc != SQLITE_DONE) throw StoreError(sqlite3_errmsg(_db), rc);
         }
         if (!anyTable) {
+            UseWriteAheadLog();
             Exec(
                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
                 "type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value) WITHOUT ROWID");
@@ -246,6 +253,7 @@ private:
         }
         if (columns != std::vector<std::string>{"key", "type", "value"})
             throw StoreError("unexpected columns in prefs");
+        UseWriteAheadLog();
     }
 
     void Load() {
@@ -284,6 +292,7 @@ private:
     }
 
     sqlite3* _db = nullptr;
+    bool _writeAheadLog = false;
     std::unique_ptr<Statement> _upsert, _delete, _deleteAll;
     std::map<std::string, Value, std::less<>> _values;
     std::size_t _skippedRows = 0;
@@ -486,7 +495,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
-    // Every write is already committed and synced.
+    // Every write is already committed.
 }
 
 void PlayerPrefs::SetFilePath(std::string path) {

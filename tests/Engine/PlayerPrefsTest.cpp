@@ -407,6 +407,11 @@ TEST_F(PlayerPrefsTest, WriterKilledMidWriteLosesAtMostThatWrite) {
     }
     EXPECT_EQ(sink.Count(LogType::Error), 0u);
     EXPECT_TRUE(SetAsideFiles().empty());
+    // What the killed writers left beside the file is folded into it once the store is closed.
+    PlayerPrefs::Close();
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(File().string() + side)) << side;
+    EXPECT_EQ(IntegrityOf(File()), "ok");
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ Tasks::Task<void> EventActionsHandler::ExecuteActionInternal(int hash, EventCate
     active->category = category;
     // No source linked to the handler's lifetime per entry: the handler cancels what still runs when it is
     // destroyed (OnDestroy), so a hit's few entries cost no token registrations.
-    active->tokenSource = std::make_shared<Tasks::CancellationTokenSource>();
-    if (DestroyCancellationToken().IsCancellationRequested()) active->tokenSource->Cancel();
+    if (DestroyCancellationToken().IsCancellationRequested()) active->tokenSource.Cancel();
     _activeActions.push_back(active);
     if (_logEvents)
         Engine::Debug::Log(Engine::Format("[{0} FireEvent] {1} Execute", GetGameObject()->Name(), hash));
@@ -96,7 +95,7 @@ Tasks::Task<void> EventActionsHandler::ExecuteActionInternal(int hash, EventCate
     Engine::Ref<EventActionsHandler> self(this);
     std::exception_ptr failure;
     try {
-        co_await action->Execute(GetGameObject(), active->tokenSource->Token());
+        co_await action->Execute(GetGameObject(), active->tokenSource.Token());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -114,7 +113,7 @@ void EventActionsHandler::RequestToCancelAction(int hash, EventCategory category
         }
         if (entry->id != hash || entry->category != category) continue;
         _activeActions.erase(_activeActions.begin() + i);
-        entry->tokenSource->Cancel();
+        entry->tokenSource.Cancel();
     }
 }
 
@@ -155,7 +154,7 @@ void EventActionsHandler::OnDestroy() {
     // Over a copy: a cancelled entry may end at once and take itself off the list.
     const auto running = _activeActions;
     for (const auto& entry : running)
-        if (entry && entry->tokenSource) entry->tokenSource->Cancel();
+        if (entry) entry->tokenSource.Cancel();
 }
 
 }  // namespace Core::Gameplay::EventActionSystem

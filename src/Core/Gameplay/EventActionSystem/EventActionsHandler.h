@@ -95,7 +95,8 @@ public:
     struct ActiveAction {
         int id = 0;
         EventCategory category = EventCategory::Base;
-        std::shared_ptr<Tasks::CancellationTokenSource> tokenSource;
+        // Held in the entry: a run costs one allocation less.
+        Tasks::CancellationTokenSource tokenSource;
     };
 
     // (category, event hash) of every request.

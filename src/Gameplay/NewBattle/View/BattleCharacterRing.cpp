@@ -136,7 +136,9 @@ void BattleCharacterModifiersView::Initialize(
 
 void BattleCharacterModifiersView::DrawModifiers() {
     if (_battleActor == nullptr) return;
-    const std::vector<Core::Modifiers::ModifierPtr> modifiers = _battleActor->BattleCharacter().ViewModifiers;
+    // Read in place: the states of every shown turn come here, and a copy of the list would be made each
+    // time.
+    const auto& modifiers = _battleActor->BattleCharacter().ViewModifiers;
     auto assets = ::Core::App::AssetsManager();
 
     for (const auto& last : _lastActorModifiers) {

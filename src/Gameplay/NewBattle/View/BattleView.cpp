@@ -12,6 +12,7 @@
 #include "Core/Gameplay/GameplaySystem/Actions/Effects/GameplayEffectActions.h"
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Engine/Debug.h"
+#include "Engine/DebugHeard.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
@@ -241,7 +242,8 @@ Tasks::Task<void> BattleView::BattleUpdateLoop(Tasks::CancellationToken token) {
 }
 
 void BattleView::LogTurnLine(const char* text, std::uint32_t counter) {
-    // Into one kept buffer: a turn's lines make nothing on the heap.
+    // Made only for a listener, into one kept buffer: a turn's lines make nothing on the heap.
+    if (!Engine::DebugIsHeard()) return;
     _logLine.assign(text);
     char digits[12];
     const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), counter);
@@ -268,7 +270,8 @@ Tasks::Task<void> BattleView::ShowTurn(Tasks::CancellationToken token) {
     if (!hasResult && BattleIsFinished()) co_return;
     if (!BattleIsFinished()) {
         Log("[BATTLE] Showing turn Step 5. Try finish round started");
-        if (hasResult) co_await TryFinishRound(token);
+        // Only a round's last turn has anything to finish; the others cost no task frame.
+        if (hasResult && _turnResult.IsLastTurn) co_await TryFinishRound(token);
         if (token.IsCancellationRequested()) co_return;
         Log("[BATTLE] Showing turn Step 6. Try finish round finished");
         if (!BattleIsFinished()) {

@@ -14,6 +14,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/SetAside.h"
+#include "Engine/SqliteJournal.h"
 #include "Engine/StorageFull.h"
 
 namespace Meta::AccountManager::Saves {
@@ -113,11 +114,13 @@ SqliteCredentialStore::SqliteCredentialStore(const fs::path& dataFolder) : _path
     }
     try {
         sqlite3_busy_timeout(_db, OpeningBusyTimeoutMs);
-        Exec("PRAGMA journal_mode=DELETE");
-        Exec("PRAGMA synchronous=FULL");
         // Deleted values do not linger in free pages.
         Exec("PRAGMA secure_delete=ON");
         CheckIntegrityAndSchema();
+        // Only a sound store: one set aside keeps its bytes. Writes then cost no sync on the caller's thread.
+        int busy = 0;
+        _writeAheadLog = Engine::SqliteJournal::UseWriteAheadLog(_db, busy);
+        if (busy != 0) Throw(busy, "cannot open " + _path.string() + ": " + sqlite3_errmsg(_db));
         sqlite3_busy_timeout(_db, BusyTimeoutMs);
     } catch (...) {
         sqlite3_close_v2(_db);
@@ -127,6 +130,7 @@ SqliteCredentialStore::SqliteCredentialStore(const fs::path& dataFolder) : _path
 }
 
 SqliteCredentialStore::~SqliteCredentialStore() {
+    if (_db != nullptr && _writeAheadLog) Engine::SqliteJournal::LeaveWriteAheadLog(_db);
     if (_db != nullptr) sqlite3_close_v2(_db);
 }
 

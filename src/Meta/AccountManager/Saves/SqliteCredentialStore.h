@@ -1,8 +1,8 @@
 #pragma once
 
 // The protected credential store on Linux: its own SQLite file "credentials.sqlite" in the data folder,
-// readable and writable by the owner only (0600, also for its journal, which SQLite creates with the
-// file's permissions). Values are bound as blobs and never logged or put into a message. Main thread.
+// readable and writable by the owner only (0600, also for its log and journal, which SQLite creates with
+// the file's permissions). Values are bound as blobs and never logged or put into a message. Main thread.
 
 #include <filesystem>
 #include <memory>
@@ -61,6 +61,7 @@ private:
 
     std::filesystem::path _path;
     sqlite3* _db = nullptr;
+    bool _writeAheadLog = false;
 };
 
 // The store of dataFolder. A damaged one is set aside ("credentials.sqlite.unreadable.<UTC time>") with one

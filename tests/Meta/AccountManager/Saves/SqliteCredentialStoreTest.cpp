@@ -84,19 +84,53 @@ TEST_F(SqliteCredentialStoreTest, KeepsValuesOfAnyBytesAcrossReopening) {
 
 TEST_F(SqliteCredentialStoreTest, TheFileIsTheOwnersOnly) {
     const OpenUmask umask;
+    const auto path = dir.Path() / SqliteCredentialStore::FileName;
     {
         SqliteCredentialStore store(dir.Path());
         store.Write("token", "value");
         EXPECT_EQ(ModeOf(store.Path()), 0600u);
+        // The log beside the open store holds the written value too.
+        EXPECT_EQ(ModeOf(path.string() + "-wal"), 0600u);
     }
     // A file left readable by an older build is narrowed on opening.
-    const auto path = dir.Path() / SqliteCredentialStore::FileName;
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
-    SqliteCredentialStore store(dir.Path());
-    EXPECT_EQ(ModeOf(path), 0600u);
-    EXPECT_EQ(store.Read("token"), "value");
-    // No journal is left beside it at rest.
-    EXPECT_FALSE(std::filesystem::exists(path.string() + "-journal"));
+    {
+        SqliteCredentialStore store(dir.Path());
+        EXPECT_EQ(ModeOf(path), 0600u);
+        EXPECT_EQ(store.Read("token"), "value");
+    }
+    // Nothing is left beside it at rest.
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(path.string() + side)) << side;
+}
+
+// A process killed right after a write (no close, no destructor) loses nothing: the next opening has the
+// value, and closing it leaves the one file.
+TEST_F(SqliteCredentialStoreTest, AWriteSurvivesAKillOfTheProcess) {
+    { SqliteCredentialStore(dir.Path()).Write("token", "old"); }
+    const std::string value(5000, 'n');
+    const pid_t child = fork();
+    if (child == 0) {
+        auto* store = new SqliteCredentialStore(dir.Path());
+        store->Write("token", value);
+        store->Write("refresh", "second");
+        store->Remove("missing");
+        ::kill(::getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const auto path = dir.Path() / SqliteCredentialStore::FileName;
+    {
+        SqliteCredentialStore store(dir.Path());
+        EXPECT_EQ(store.Read("token"), value);
+        EXPECT_EQ(store.Read("refresh"), "second");
+    }
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(path.string() + side)) << side;
+    EXPECT_EQ(SqliteCredentialStore(dir.Path()).Read("token"), value);
+    EXPECT_EQ(log->Count(), 0u);
 }
 
 TEST_F(SqliteCredentialStoreTest, AFolderThatCannotBeMadeOrAFileThatIsNoStoreThrows) {
