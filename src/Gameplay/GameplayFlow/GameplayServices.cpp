@@ -244,6 +244,16 @@ Tasks::Task<void> MoveToLobby(std::shared_ptr<GameplayServices> session) {
     (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
 }
 
+// Starts the quests popup's tour on the screens, making the popup when missing; none without screens.
+std::function<void()> QuestsTour(std::shared_ptr<::UI::uGUIManager::UIManager> uiManager) {
+    if (!uiManager) return {};
+    return [uiManager] {
+        using Progression::UI::Popup::QuestsPopupView;
+        using Progression::UI::Popup::QuestsPopupViewModel;
+        uiManager->GetUiElement<QuestsPopupView>(QuestsPopupViewModel::ViewId, true)->ShowTutorial();
+    };
+}
+
 // The reward grant's dependencies from the services registered before it and the app's static data.
 Items::RewardController::Dependencies RewardDependencies(Core::Patterns::ServiceLocator& services) {
     Items::RewardController::Dependencies dependencies;
@@ -1066,7 +1076,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                                 : nullptr;
                         if (auto* view = battles ? battles->CurrentBattleView() : nullptr)
                             view->ShowBattleDeckButtonTooltip();
-                    }});
+                    },
+                    QuestsTour(Core::App::UIManager())});
             }),
             // The skills inventory and strategies, built from the record loaded at login.
             CreateStep<Lobby::Skills::SkillsManager, Lobby::Skills::ISkillsManager>(
