@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "Engine/Format.h"
-#include "Gameplay/Saving/SaveFormat.h"
+#include "Gameplay/Interfaces/SaveFormat.h"
 #include "Network/GameShared/Static/Core/JsonNesting.h"
 
 namespace Gameplay::Battle {

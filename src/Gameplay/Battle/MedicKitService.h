@@ -20,7 +20,7 @@ namespace Gameplay::Inventory {
 class InventoryItemModel;
 }
 namespace Gameplay::Location {
-class ILocationManager;
+class ILocationCompletion;
 }
 namespace Gameplay::NewBattle::Core {
 class BattleCharacter;
@@ -62,11 +62,11 @@ public:
     static constexpr const char* OfferWindowId = "MedicKitOffer";
 
     struct Dependencies {
-        std::shared_ptr<Player::PlayerInfo> playerInfo;               // required
-        std::shared_ptr<IMedicKitEnvironment> environment;            // required
-        std::shared_ptr<Location::ILocationManager> locationManager;  // none: no location is complete
-        GameShared::Static::Core::MedicKitConfig config;              // "medic_kit"
-        std::uint32_t restoreHpForAidKit = 0;                         // the PvE static record's heal amount
+        std::shared_ptr<Player::PlayerInfo> playerInfo;                  // required
+        std::shared_ptr<IMedicKitEnvironment> environment;               // required
+        std::shared_ptr<Location::ILocationCompletion> locationManager;  // none: no location is complete
+        GameShared::Static::Core::MedicKitConfig config;                 // "medic_kit"
+        std::uint32_t restoreHpForAidKit = 0;  // the PvE static record's heal amount
     };
 
     explicit MedicKitService(Dependencies dependencies);
@@ -134,7 +134,7 @@ private:
     GameShared::Static::Core::MedicKitConfig _config;
     std::shared_ptr<Player::PlayerInfo> _playerInfo;
     std::shared_ptr<IMedicKitEnvironment> _environment;
-    std::shared_ptr<Location::ILocationManager> _locationManager;
+    std::shared_ptr<Location::ILocationCompletion> _locationManager;
     std::uint32_t _restoreHpForAidKit = 0;
     Tasks::CancellationTokenSource _cancellationToken;
     std::uint32_t _lastPlayerHealth = 0;

@@ -60,6 +60,7 @@
 #include "Gameplay/Develop/DevOptionsPopup.h"
 #include "Gameplay/GameplayFlow/DevToolsServiceMaker.h"
 #endif
+#include "Gameplay/GameplayFlow/AppMapServiceEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
@@ -70,7 +71,6 @@
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/AppEmoteEnvironment.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
-#include "Gameplay/Lobby/Map/AppMapServiceEnvironment.h"
 #include "Gameplay/Lobby/Map/Destinations/AppMapDestinationsEnvironment.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapLocations/AppMapPassEnvironment.h"
@@ -85,7 +85,6 @@
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Lobby/Profile/AppInventoryNavigation.h"
 #include "Gameplay/Lobby/Profile/AppProfilePagesEnvironment.h"
-#include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/AppLeaderboardScreensEnvironment.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfileOpener.h"
@@ -103,6 +102,7 @@
 #include "Gameplay/Location/Dialog/UI/DialogPopupScreens.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Lootboxes/AppLootboxScreensEnvironment.h"
 #include "Gameplay/Mail/AppMailEnvironment.h"
 #include "Gameplay/Mail/MailService.h"
@@ -128,6 +128,7 @@
 #include "Gameplay/Online/States/AppPvpAndLeavingEnvironment.h"
 #include "Gameplay/Online/States/AppRoomEntryEnvironment.h"
 #include "Gameplay/Online/UI/AppOnlinePopupsEnvironment.h"
+#include "Gameplay/Online/UI/AppRivuruvProfileEnvironment.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/PlayerProgressModel.h"
@@ -142,7 +143,6 @@
 #include "Gameplay/Progression/Quest/QuestScreens.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
-#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Saving/SavingManager.h"
 #include "Gameplay/Shop/AppPurchasingEnvironment.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
@@ -243,6 +243,16 @@ Tasks::Task<void> MoveToLobby(std::shared_ptr<GameplayServices> session) {
     auto flow = session ? std::dynamic_pointer_cast<GameFlow>(session->GameFlow()) : nullptr;
     if (!flow) throw std::logic_error("LocationManager: no gameplay flow to go to the lobby");
     (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+}
+
+// Starts the quests popup's tour on the screens, making the popup when missing; none without screens.
+std::function<void()> QuestsTour(std::shared_ptr<::UI::uGUIManager::UIManager> uiManager) {
+    if (!uiManager) return {};
+    return [uiManager] {
+        using Progression::UI::Popup::QuestsPopupView;
+        using Progression::UI::Popup::QuestsPopupViewModel;
+        uiManager->GetUiElement<QuestsPopupView>(QuestsPopupViewModel::ViewId, true)->ShowTutorial();
+    };
 }
 
 // The reward grant's dependencies from the services registered before it and the app's static data.
@@ -1067,7 +1077,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                                 : nullptr;
                         if (auto* view = battles ? battles->CurrentBattleView() : nullptr)
                             view->ShowBattleDeckButtonTooltip();
-                    }});
+                    },
+                    QuestsTour(Core::App::UIManager())});
             }),
             // The skills inventory and strategies, built from the record loaded at login.
             CreateStep<Lobby::Skills::SkillsManager, Lobby::Skills::ISkillsManager>(

@@ -41,7 +41,7 @@ namespace Gameplay::Equipment {
 class IEquipmentManager;
 }
 namespace Gameplay::Unions {
-class IUnionManager;
+class IUnionBoostItems;
 }
 namespace Gameplay::Battle {
 class IChatActionPhrasesManager;
@@ -69,7 +69,7 @@ public:
         std::shared_ptr<Lobby::Skills::ISkillsManager> skillsManager;
         std::shared_ptr<Equipment::IEquipmentManager> equipmentManager;
         std::shared_ptr<Lobby::Emotes::IEmoteManager> emoteManager;
-        std::shared_ptr<Unions::IUnionManager> unionManager;
+        std::shared_ptr<Unions::IUnionBoostItems> unionManager;
         std::shared_ptr<Battle::IChatActionPhrasesManager> phrasesManager;
         std::shared_ptr<::Core::Gameplay::Properties::IPlayerPropertiesController> playerPropertiesController;
         // Every clan-specific reward record of the static game data.
@@ -141,7 +141,7 @@ private:
     std::shared_ptr<Lobby::Skills::ISkillsManager> _skillsManager;
     std::shared_ptr<Equipment::IEquipmentManager> _equipmentManager;
     std::shared_ptr<Lobby::Emotes::IEmoteManager> _emoteManager;
-    std::shared_ptr<Unions::IUnionManager> _unionManager;
+    std::shared_ptr<Unions::IUnionBoostItems> _unionManager;
     std::shared_ptr<Battle::IChatActionPhrasesManager> _phrasesManager;
     std::shared_ptr<::Core::Gameplay::Properties::IPlayerPropertiesController> _playerPropertiesController;
     std::vector<std::shared_ptr<const GameShared::Static::Core::ClanSpecificRewardStatic>>

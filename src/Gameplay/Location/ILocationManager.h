@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Core/IDisposable.h"
+#include "Gameplay/Interfaces/ILocationCompletion.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Location/TemporaryLocationState.h"
@@ -15,12 +16,10 @@ namespace Gameplay::Location {
 
 // The location world's manager as the player's progression uses it, registered in the gameplay service
 // locator. Implemented by the location world subsystem (LocationManager). Main thread.
-class ILocationManager : public Core::IDisposable {
+class ILocationManager : public Core::IDisposable, public ILocationCompletion {
 public:
     using LocationProgressDto = GameShared::Location::Data::LocationProgressDto;
 
-    // The location counts as completed (by its scenario or by the player's completed locations).
-    virtual bool IsCompleteLocation(const std::string& locationId) const = 0;
     // Asks the server for the location's progress, keeps it and gives it; empty when the server refused.
     // Other failures reach the caller.
     virtual Tasks::Task<std::optional<LocationProgressDto>> RefreshLocationProgressAsync(

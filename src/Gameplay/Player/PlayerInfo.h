@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Engine/Event.h"
-#include "Gameplay/Battle/BattleStateData.h"
 #include "Gameplay/Inventory/InventoryModel.h"
 #include "Gameplay/Player/ActivityPointsModel.h"
 #include "Gameplay/Player/IPlayerInfo.h"
@@ -22,6 +21,10 @@
 #include "Network/GameShared/User/Data/VipCategory.h"
 #include "Utils/ObservableVars/Observable.h"
 
+namespace Gameplay::Battle {
+// The interrupted battle's record: the model only keeps it for the save and the battle.
+struct BattleStateData;
+}  // namespace Gameplay::Battle
 namespace Gameplay::Player::Power {
 class IPowerService;
 }

@@ -8,7 +8,7 @@
 #include "Engine/Event.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
-#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
+#include "Gameplay/Location/UI/RivuruvSense/IRivuruvSenseManager.h"
 
 namespace Gameplay::RivuruvSense {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Engine/Event.h"
+#include "Gameplay/Location/UI/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseEnvironment.h"
-#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsShop.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Tasks/Task.h"

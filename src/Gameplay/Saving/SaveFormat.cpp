@@ -1,4 +1,4 @@
-#include "Gameplay/Saving/SaveFormat.h"
+#include "Gameplay/Interfaces/SaveFormat.h"
 
 #include <charconv>
 #include <cmath>

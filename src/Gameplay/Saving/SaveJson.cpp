@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "Gameplay/Saving/SaveFormat.h"
+#include "Gameplay/Interfaces/SaveFormat.h"
 #include "Network/GameShared/Static/Core/JsonNesting.h"
 
 namespace Gameplay::Saving {

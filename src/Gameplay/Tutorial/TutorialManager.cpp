@@ -83,7 +83,8 @@ TutorialManager::TutorialManager(Dependencies dependencies)
       _isEventLocationsUnlocked(std::move(dependencies.isEventLocationsUnlocked)),
       _thanksTelegramUrl(std::move(dependencies.thanksTelegramUrl)),
       _openStoreUrl(std::move(dependencies.openStoreUrl)),
-      _showBattleDeckButtonTooltip(std::move(dependencies.showBattleDeckButtonTooltip)) {
+      _showBattleDeckButtonTooltip(std::move(dependencies.showBattleDeckButtonTooltip)),
+      _showQuestsTour(std::move(dependencies.showQuestsTour)) {
     if (!_dialogManager)
         Engine::Debug::LogWarning("TutorialManager: no dialog manager, the marks are not kept");
 }
@@ -249,7 +250,7 @@ std::shared_ptr<ITutorialAction> TutorialManager::ShowRivuruvSenseTutorial() {
 }
 
 std::shared_ptr<ITutorialAction> TutorialManager::ShowQuestsTutorial() {
-    return std::make_shared<ShowQuestsTutorialAction>(_uiManager);
+    return std::make_shared<ShowQuestsTutorialAction>(_showQuestsTour);
 }
 
 }  // namespace Gameplay::Tutorial

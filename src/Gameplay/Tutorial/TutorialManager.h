@@ -47,6 +47,8 @@ public:
         std::function<void()> openStoreUrl;
         // Shows the current battle view's battle-deck button tooltip.
         std::function<void()> showBattleDeckButtonTooltip;
+        // Starts the quests popup's tour ("QuestsPopupView", made when missing); none without screens.
+        std::function<void()> showQuestsTour;
     };
 
     // The location and dialog under which the marks are sent to the server.
@@ -115,6 +117,7 @@ private:
     std::function<std::string()> _thanksTelegramUrl;
     std::function<void()> _openStoreUrl;
     std::function<void()> _showBattleDeckButtonTooltip;
+    std::function<void()> _showQuestsTour;
     std::deque<Entry> _tutorialQueue;
     std::shared_ptr<ITutorialAction> _currentPlayingTutorialAction;
     std::string _currentPlayingTutorialKey;

@@ -9,6 +9,7 @@
 
 #include "Core/IDisposable.h"
 #include "Engine/Event.h"
+#include "Gameplay/Interfaces/IUnionBoostItems.h"
 #include "Gameplay/Unions/ServiceBlocker.h"
 #include "Gameplay/Unions/Union.h"
 #include "Tasks/Task.h"
@@ -17,14 +18,6 @@ namespace Gameplay::Unions {
 
 class ShareBloodService;
 class UnionModuleConfig;
-
-enum class UnionBoostType : std::uint8_t { UnlimitedTime = 0, IncreasedLimit = 1 };
-
-// An inventory item that lifts one of the alliance limits once the server has taken it.
-struct UnionBoostItem {
-    std::string Id;
-    UnionBoostType BoostType = UnionBoostType::UnlimitedTime;
-};
 
 // What the other player's profile tells of him when the player asks him for an alliance.
 struct UnionProfile {
@@ -36,14 +29,10 @@ struct UnionProfile {
 
 // The player's alliances, registered in the gameplay service locator. Implemented by UnionManager; the
 // bodies below answer as a service without alliances does (doubles override what they need). Main thread.
-class IUnionManager : public Core::IDisposable {
+class IUnionManager : public Core::IDisposable, public IUnionBoostItems {
 public:
     // Most users hold nothing to release.
     void Dispose() override {}
-    // The boost item of that id, or nullptr when the id is none of the alliance boost items.
-    virtual std::shared_ptr<const UnionBoostItem> TryFindUnionBoostItem(const std::string& itemId) = 0;
-    // Applies the boost through the server; true when at least one item was taken.
-    virtual Tasks::Task<bool> TryApplyUnionBoostItemAsync(std::shared_ptr<const UnionBoostItem> item) = 0;
     // The player's alliance members and outgoing alliance requests, as the progress counts them.
     virtual std::int32_t TotalCount() const = 0;
     virtual std::uint32_t TotalOutgoing() const = 0;

@@ -650,7 +650,11 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     for (const char* category : {"weapon", "ring"})
         Gameplay::Equipment::UI::EquipmentLayouts::Slot(Under(slots), category);
     Gameplay::Lobby::Emotes::UI::EmoteLayouts::Slot(Under(slots), "emote");
-    QuestUI::QuestLayouts::OpenQuestsButton(Under(panel), panel);
+    QuestUI::QuestLayouts::OpenQuestsButton(
+        Under(panel), [bar = Engine::Ref<Gameplay::Lobby::Navigation::NavigationPanel>(&panel)] {
+            if (auto* live = bar.Get())
+                live->SetNavigationScreen(Gameplay::Lobby::Navigation::LobbyScreenType::Quests);
+        });
     Gameplay::Lobby::Skills::UI::SkillLayouts::SkillsButton(Under(panel));
     // The player's portrait, name, level, power, VIP status and blood.
     using Gameplay::Lobby::StatsDrawers::StatsDrawersLayouts;
@@ -934,6 +938,12 @@ Engine::GameObject* HudCollectItemsEntryPrefab(Transform* parent) {
 
 // The pinned quests' entries over a full-screen close area, the journal group and button, the alarm mark.
 void MissionsPanelLayout(QuestUI::Hud::MissionsPanel& panel) {
+    // The journal button opens the Quests tab of the session's tab bar.
+    panel._openQuestsTab = [] {
+        const auto session = Gameplay::GameplayFlow::CurrentGameplaySession();
+        if (auto* navigation = session ? session->NavigationPanel() : nullptr)
+            navigation->SetNavigationScreen(Gameplay::Lobby::Navigation::LobbyScreenType::Quests);
+    };
     auto* close = Child(Under(panel), "CloseArea");
     panel._closeButton = close->AddComponent<::UI::UIElements::UINonBlockingButton>();
     panel._closeButton->_rectTransform = RectOf(close);

@@ -12,8 +12,8 @@
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/AssetData.h"
 #include "Engine/Sprite.h"
+#include "Gameplay/GameplayFlow/AppItemVisuals.h"
 #include "Gameplay/Inventory/InventoryModel.h"
-#include "Gameplay/Items/AppItemVisuals.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Items/InventoryItemVisualStorage.h"
 

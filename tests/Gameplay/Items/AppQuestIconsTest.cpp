@@ -15,7 +15,7 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/AssetData.h"
 #include "Engine/Localization.h"
-#include "Gameplay/Items/AppItemVisuals.h"
+#include "Gameplay/GameplayFlow/AppItemVisuals.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
 

@@ -10,7 +10,7 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/AssetData.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
-#include "Gameplay/Items/AppItemVisuals.h"
+#include "Gameplay/GameplayFlow/AppItemVisuals.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"

@@ -14,7 +14,7 @@
 
 #include "Engine/Clock.h"
 #include "Gameplay/Battle/BattleStateData.h"
-#include "Gameplay/Saving/SaveFormat.h"
+#include "Gameplay/Interfaces/SaveFormat.h"
 #include "Gameplay/Saving/SaveJson.h"
 
 namespace GameplayTests {

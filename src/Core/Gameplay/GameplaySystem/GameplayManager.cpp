@@ -20,7 +20,7 @@
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationActorsWalk.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
+#include "Gameplay/Location/UI/RivuruvSense/IRivuruvSenseManager.h"
 #include "Network/GameShared/Location/Data/LocationEntityDto.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"

@@ -48,7 +48,8 @@ public:
         std::function<void()> showRewardSkills;
     };
 
-    // The services of the running game, with the battle manager's teardown.
+    // The services of the running game, with the battle manager's teardown. Wired with the play session
+    // (GameplayFlow/AppOfflineBattleScreens.cpp): it reaches the location's screens above this floor.
     static Dependencies RunningGameDependencies(std::function<void()> finishBattleView);
 
     // std::invalid_argument naming a missing required dependency.

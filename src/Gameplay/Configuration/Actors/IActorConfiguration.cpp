@@ -4,7 +4,8 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
-#include "Gameplay/Location/Configuration/LocationModuleConfig.h"
+#include "Gameplay/Configuration/Actors/ActorType.h"
+#include "Gameplay/Configuration/Actors/IActorTypes.h"
 
 namespace Gameplay::Configuration::Actors {
 
@@ -16,9 +17,8 @@ ActorConfigType IActorConfiguration::ActorConfigType() const {
 
 std::shared_ptr<const Location::Configuration::ActorType> IActorConfiguration::ActorType() const {
     const auto global = Core::App::GlobalConfig();
-    const auto module =
-        global ? global->GetConfigOfType<Location::Configuration::LocationModuleConfig>() : nullptr;
-    return module ? module->ActorTypeById(StaticId()) : nullptr;
+    const auto types = global ? global->GetConfigOfType<Location::Configuration::IActorTypes>() : nullptr;
+    return types ? types->ActorTypeById(StaticId()) : nullptr;
 }
 
 bool IActorConfiguration::IsUnique() const {

@@ -19,7 +19,7 @@ AppPowerEnvironment::AppPowerEnvironment(std::shared_ptr<PlayerInfo> playerInfo,
     : _playerInfo(std::move(playerInfo)), _statics(std::move(statics)) {}
 
 PowerService::Dependencies AppPowerEnvironment::MakeDependencies(
-    std::shared_ptr<PlayerInfo> playerInfo, std::shared_ptr<Location::ILocationManager> locations) {
+    std::shared_ptr<PlayerInfo> playerInfo, std::shared_ptr<Location::ILocationCompletion> locations) {
     PowerService::Dependencies dependencies;
     if (auto global = Core::App::GlobalConfig()) dependencies.statics = global->StaticConfigs();
     dependencies.playerInfo = std::move(playerInfo);

@@ -18,8 +18,8 @@ public:
     // The service's dependencies: the global configuration's static data, the app's message bus, the
     // stored progress record's power level (0 without one), this environment, and the player model and
     // location manager given.
-    static PowerService::Dependencies MakeDependencies(std::shared_ptr<PlayerInfo> playerInfo,
-                                                       std::shared_ptr<Location::ILocationManager> locations);
+    static PowerService::Dependencies MakeDependencies(
+        std::shared_ptr<PlayerInfo> playerInfo, std::shared_ptr<Location::ILocationCompletion> locations);
 
     // std::logic_error without the game server interface.
     Tasks::Task<void> UpgradePowerLevelAsync(std::uint32_t targetLevel) override;

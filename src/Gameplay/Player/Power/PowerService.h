@@ -18,7 +18,7 @@ namespace Gameplay::Inventory {
 class InventoryItemModel;
 }
 namespace Gameplay::Location {
-class ILocationManager;
+class ILocationCompletion;
 }
 namespace Gameplay::Player {
 class PlayerInfo;
@@ -38,9 +38,9 @@ public:
         // The static game data; without it there are no level records (and no upgrade).
         std::shared_ptr<const GameShared::Static::Statics> statics;
         std::shared_ptr<PlayerInfo> playerInfo;  // required: the inventory and the completed locations
-        std::shared_ptr<Location::ILocationManager> locationManager;   // required
-        std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus;  // optional: no messages without it
-        std::shared_ptr<IPowerEnvironment> environment;                // required
+        std::shared_ptr<Location::ILocationCompletion> locationManager;  // required
+        std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus;    // optional: no messages without it
+        std::shared_ptr<IPowerEnvironment> environment;                  // required
         std::uint32_t startLevel = 0;  // the power level of the account's stored progress record
     };
 

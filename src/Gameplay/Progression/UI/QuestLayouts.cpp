@@ -1,6 +1,8 @@
 #include "Gameplay/Progression/UI/QuestLayouts.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "Engine/ActionEvent.h"
 #include "Engine/GameObject.h"
@@ -9,7 +11,6 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Items/View/RewardsView.h"
-#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Progression/UI/Popup/OpenQuestsButton.h"
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
@@ -106,16 +107,15 @@ Engine::GameObject* QuestItem(Transform* parent) {
 }  // namespace
 
 Popup::OpenQuestsButton* QuestLayouts::OpenQuestsButton(Transform* parent,
-                                                        Lobby::Navigation::NavigationPanel& navigation) {
+                                                        std::function<void()> openQuestsTab) {
     auto* object = Child(parent, "QuestsButton");
     object->SetActive(false);
     auto* view = object->AddComponent<Popup::OpenQuestsButton>();
     view->button = object->AddComponent<Engine::Button>();
     view->questsAvailableState = Child(Under(object), "Available");
     view->alarmMark = Child(Under(object), "Alarm");
-    Engine::Ref<Lobby::Navigation::NavigationPanel> bar(&navigation);
-    view->button->OnClick().AddListener(Engine::Action<>([bar] {
-        if (auto* live = bar.Get()) live->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::Quests);
+    view->button->OnClick().AddListener(Engine::Action<>([open = std::move(openQuestsTab)] {
+        if (open) open();
     }));
     object->SetActive(true);
     return view;

@@ -3,12 +3,10 @@
 // The editor data of the quest screens, laid out in code on their prefab objects before they wake (see
 // UI/uGUIManager/ViewPrefabs). Main thread.
 
+#include <functional>
+
 namespace Engine {
 class Transform;
-}
-
-namespace Gameplay::Lobby::Navigation {
-class NavigationPanel;
 }
 
 namespace Gameplay::Progression::UI {
@@ -31,9 +29,9 @@ struct QuestLayouts {
     static void MissionCompletedPopup(Popup::MissionCompletedPopupView& view);
     static void QuestCompletedToast(Popup::QuestCompletedToastPopupView& view);
     // The journal's button on the lobby's tab bar, with its available look and attention mark; a press
-    // switches the tab bar to the Quests tab.
+    // runs openQuestsTab (the tab bar's switch to its Quests tab, from the floor above).
     static Popup::OpenQuestsButton* OpenQuestsButton(Engine::Transform* parent,
-                                                     Lobby::Navigation::NavigationPanel& navigation);
+                                                     std::function<void()> openQuestsTab);
     // One pip per unit of a target, made from a hidden template.
     static Hud::MissionProgressesDrawer* Pips(Engine::Transform* parent);
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Event.h"
-#include "Gameplay/Saving/Data/DateTimeValue.h"
+#include "Gameplay/Interfaces/DateTimeValue.h"
 
 namespace Gameplay::Saving::Data {
 

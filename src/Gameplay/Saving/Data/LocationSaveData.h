@@ -6,7 +6,7 @@
 
 #include "Engine/Math.h"
 #include "Gameplay/Interfaces/CustomVector3.h"
-#include "Gameplay/Saving/Data/DateTimeValue.h"
+#include "Gameplay/Interfaces/DateTimeValue.h"
 
 namespace Core::Effects {
 class IEffectsController;

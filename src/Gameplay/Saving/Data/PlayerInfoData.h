@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Gameplay/Battle/BattleStateData.h"
+#include "Gameplay/Interfaces/DateTimeValue.h"
 #include "Gameplay/Saving/Data/AmuletSaveData.h"
-#include "Gameplay/Saving/Data/DateTimeValue.h"
 #include "Gameplay/Saving/Data/LocationSaveData.h"
 #include "Gameplay/Saving/Data/QuestsSaveData.h"
 #include "Network/ClientEnums/TagNames.h"

@@ -10,11 +10,7 @@
 #include "Core/MainThreadActionExecutor.h"
 #include "Engine/Debug.h"
 #include "Engine/SystemBrowser.h"
-#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
-#include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
-#include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
-#include "Gameplay/Tutorial/TutorialConstants.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -30,7 +26,6 @@ using ::UI::UIElements::Popups::InfoPopupView;
 using ::UI::UIElements::Popups::InfoPopupViewModel;
 
 constexpr const char* InfoPopupId = "InfoPopup";
-constexpr const char* BackendLocationId = "location1";
 
 void ShowInfoPopup(const UIManagerPtr& uiManager, std::string title, std::string text, std::string button,
                    PopupHeaderIconType icon, std::function<void()> onClosed) {
@@ -39,13 +34,6 @@ void ShowInfoPopup(const UIManagerPtr& uiManager, std::string title, std::string
         InfoPopupId,
         std::make_shared<InfoPopupViewModel>(std::move(title), std::move(text), std::move(onClosed),
                                              std::move(button), icon, false, false, false, 1000, true));
-}
-
-Lobby::Skills::UI::Strategies::StrategiesPopupView& StrategiesPopup(const UIManagerPtr& uiManager) {
-    using Lobby::Skills::UI::Strategies::StrategiesPopupView;
-    using Lobby::Skills::UI::Strategies::StrategiesPopupViewModel;
-    if (!uiManager) throw std::logic_error("Tutorial actions: no UIManager for the strategies popup");
-    return *uiManager->GetUiElement<StrategiesPopupView>(StrategiesPopupViewModel::ViewId, true);
 }
 
 }  // namespace
@@ -150,38 +138,9 @@ Tasks::Task<void> ShowRivuruvSenseTutorialAction::PlayTutorial(Tasks::Cancellati
 }
 
 Tasks::Task<void> ShowQuestsTutorialAction::PlayTutorial(Tasks::CancellationToken /*token*/) {
-    using Progression::UI::Popup::QuestsPopupView;
-    using Progression::UI::Popup::QuestsPopupViewModel;
-    if (!_uiManager) throw std::logic_error("Tutorial actions: no UIManager for the quests tutorial");
-    _uiManager->GetUiElement<QuestsPopupView>(QuestsPopupViewModel::ViewId, true)->ShowTutorial();
+    if (!_showQuestsTour) throw std::logic_error("Tutorial actions: no UIManager for the quests tutorial");
+    _showQuestsTour();
     co_return;
-}
-
-ShowStrategiesPopupIntroTutorialAction::ShowStrategiesPopupIntroTutorialAction(
-    UIManagerPtr uiManager, std::shared_ptr<Location::Dialog::IDialogManager> dialogManager)
-    : _uiManager(std::move(uiManager)), _dialogManager(std::move(dialogManager)) {}
-
-Tasks::Task<void> ShowStrategiesPopupIntroTutorialAction::PlayTutorial(Tasks::CancellationToken /*token*/) {
-    if (!_dialogManager) throw std::logic_error("Tutorial actions: no dialog manager for the introduction");
-    auto& popup = StrategiesPopup(_uiManager);
-    popup.SetDialogOverlayActive(true);
-    Tasks::TaskCompletionSource<bool> complete;
-    _dialogManager->ShowDialog(TutorialConstants::DialogGroup, TutorialConstants::SkillsPopupTutorialDialog,
-                               BackendLocationId, complete, nullptr);
-    co_await complete.Task();
-    StrategiesPopup(_uiManager).SetDialogOverlayActive(false);
-}
-
-Tasks::Task<void> ShowFullStrategiesPopupTutorialAction::PlayTutorial(Tasks::CancellationToken /*token*/) {
-    Tasks::TaskCompletionSource<void> finished;
-    StrategiesPopup(_uiManager).ShowFullTutorial([finished]() mutable { finished.TrySetResult(); });
-    co_await finished.Task();
-}
-
-Tasks::Task<void> ShowRepeatStrategiesPopupTutorialAction::PlayTutorial(Tasks::CancellationToken /*token*/) {
-    Tasks::TaskCompletionSource<void> finished;
-    StrategiesPopup(_uiManager).ShowRepeatTutorial([finished]() mutable { finished.TrySetResult(); });
-    co_await finished.Task();
 }
 
 }  // namespace Gameplay::Tutorial

@@ -11,9 +11,6 @@
 namespace Core {
 class MainThreadActionExecutor;
 }
-namespace Gameplay::Location::Dialog {
-class IDialogManager;
-}
 
 // The tutorial actions: each object plays one tutorial once and knows nothing of ids or marks (the
 // tutorial manager keeps those). Failures while showing a screen reach the manager. Main thread.
@@ -115,48 +112,16 @@ private:
     UIManagerPtr _uiManager;
 };
 
-// Starts the quests popup's tour ("QuestsPopupView", made when missing) and completes at once.
+// Starts the quests popup's tour and completes at once. The quests popup is on a floor above the tutorials,
+// so the start of its tour is handed in.
 class ShowQuestsTutorialAction final : public ITutorialAction {
 public:
-    explicit ShowQuestsTutorialAction(UIManagerPtr uiManager) : _uiManager(std::move(uiManager)) {}
+    explicit ShowQuestsTutorialAction(std::function<void()> showQuestsTour)
+        : _showQuestsTour(std::move(showQuestsTour)) {}
     Tasks::Task<void> PlayTutorial(Tasks::CancellationToken token) override;
 
 private:
-    UIManagerPtr _uiManager;
-};
-
-// The strategies popup's introduction dialog ("tutor" / "skills_popup") under the popup's dialog overlay.
-class ShowStrategiesPopupIntroTutorialAction final : public ITutorialAction {
-public:
-    ShowStrategiesPopupIntroTutorialAction(UIManagerPtr uiManager,
-                                           std::shared_ptr<Location::Dialog::IDialogManager> dialogManager);
-    Tasks::Task<void> PlayTutorial(Tasks::CancellationToken token) override;
-
-private:
-    UIManagerPtr _uiManager;
-    std::shared_ptr<Location::Dialog::IDialogManager> _dialogManager;
-};
-
-// The strategies popup's first tutorial, until its finish callback.
-class ShowFullStrategiesPopupTutorialAction final : public ITutorialAction {
-public:
-    explicit ShowFullStrategiesPopupTutorialAction(UIManagerPtr uiManager)
-        : _uiManager(std::move(uiManager)) {}
-    Tasks::Task<void> PlayTutorial(Tasks::CancellationToken token) override;
-
-private:
-    UIManagerPtr _uiManager;
-};
-
-// The strategies popup's replayed tutorial, until its finish callback.
-class ShowRepeatStrategiesPopupTutorialAction final : public ITutorialAction {
-public:
-    explicit ShowRepeatStrategiesPopupTutorialAction(UIManagerPtr uiManager)
-        : _uiManager(std::move(uiManager)) {}
-    Tasks::Task<void> PlayTutorial(Tasks::CancellationToken token) override;
-
-private:
-    UIManagerPtr _uiManager;
+    std::function<void()> _showQuestsTour;
 };
 
 // Plays the tour of a popup that is already made (looked up without making it); completes at once when

@@ -29,7 +29,7 @@
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
+#include "Gameplay/Location/UI/RivuruvSense/IRivuruvSenseManager.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
 #include "Network/GameShared/Static/Statics.h"

@@ -11,8 +11,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Gameplay/Location/UI/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseGroupVisibilityToggle.h"
-#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "UI/UIElements/UITimer.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
+#include "Gameplay/Location/UI/RivuruvSense/IRivuruvSenseManager.h"
 
 namespace Gameplay::Location::UI {
 

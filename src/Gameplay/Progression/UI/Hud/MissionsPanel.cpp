@@ -10,7 +10,6 @@
 #include "Engine/TypeName.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/ITutorialManager.h"
-#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Network/GrainInterfaces/IQuestCondition.h"
@@ -226,9 +225,7 @@ void MissionsPanel::CloseMissions() {
 
 void MissionsPanel::OpenMissions() {
     if (!_questService || !_questService->IsQuestJournalUnlocked()) return;
-    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
-    if (auto* navigation = instance ? instance->NavigationPanel() : nullptr)
-        navigation->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::Quests);
+    if (_openQuestsTab) _openQuestsTab();
 }
 
 void MissionsPanel::OnMissionEntryExpanded(MissionEntry& entry, bool isExpanded, bool expandBlocker) {

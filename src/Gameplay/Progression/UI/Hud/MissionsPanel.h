@@ -4,6 +4,7 @@
 // the entries collapses them, an entry that completes plays its animation and leaves, and the journal
 // button opens the lobby's Quests tab. Main thread.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,9 @@ public:
     Engine::Ref<Engine::Button> _questsButton;
     Engine::Ref<Engine::GameObject> _alarmGroup;
     float _closeBlockDuration = 3.0f;
+    // Switches the lobby's tab bar to its Quests tab; the tab bar is on a floor above, so the view catalogue
+    // hands the switch in. None: the journal button does nothing.
+    std::function<void()> _openQuestsTab;
 
     bool IsBlock() const override { return false; }
 
@@ -101,7 +105,7 @@ public:
     // A tap outside the entries: collapses them, unless an entry appeared or changed less than
     // _closeBlockDuration ago.
     void CloseMissions();
-    // Switches the lobby tab bar to the Quests tab while the journal is unlocked.
+    // Switches the lobby tab bar to the Quests tab (_openQuestsTab) while the journal is unlocked.
     void OpenMissions();
 
     void OnMissionEntryExpanded(MissionEntry& entry, bool isExpanded, bool expandBlocker);

@@ -8,8 +8,8 @@
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesTutorialActions.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
-#include "Gameplay/Tutorial/Actions/TutorialActions.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Tasks/TaskCompletionSource.h"
 

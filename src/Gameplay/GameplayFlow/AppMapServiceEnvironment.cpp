@@ -1,4 +1,4 @@
-#include "Gameplay/Lobby/Map/AppMapServiceEnvironment.h"
+#include "Gameplay/GameplayFlow/AppMapServiceEnvironment.h"
 
 #include <stdexcept>
 #include <utility>

@@ -25,7 +25,8 @@ enum class SenseState : std::int32_t {
 
 // The vampire sense: a timed, paid ability that marks the interesting actors around the player. A gameplay
 // service made by the services factory; implemented by the gameplay runtime (`RivuruvSenseManager`). The
-// gameplay manager initializes it on each location set-up and refreshes it once a frame. Main thread.
+// gameplay manager initializes it on each location set-up and refreshes it once a frame. Declared beside
+// the location's sense HUD, which follows it from the floor below the sense. Main thread.
 class IRivuruvSenseManager : public ::Core::Patterns::Factory::IFactoryProduct,
                              public ::Core::Interfaces::IRefreshable,
                              public ::Core::IDisposable {

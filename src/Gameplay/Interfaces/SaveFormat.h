@@ -1,13 +1,14 @@
 #pragma once
 
-// The number and date forms of the local save's JSON text, written once here for every record.
+// The number and date forms of the local save's JSON text, written once here for every record: the saving
+// subsystem's records and the interrupted battle's. Implemented by the saving subsystem (SaveFormat.cpp).
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
-#include "Gameplay/Saving/Data/DateTimeValue.h"
+#include "Gameplay/Interfaces/DateTimeValue.h"
 
 namespace Gameplay::Saving {
 

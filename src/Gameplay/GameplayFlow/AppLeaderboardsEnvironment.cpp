@@ -1,4 +1,4 @@
-#include "Gameplay/Leaderboards/AppLeaderboardsEnvironment.h"
+#include "Gameplay/GameplayFlow/AppLeaderboardsEnvironment.h"
 
 #include <chrono>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
+#include "Gameplay/Online/UI/AppRivuruvProfileEnvironment.h"
 
 #include <stdexcept>
 #include <utility>

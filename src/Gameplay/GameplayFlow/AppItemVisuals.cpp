@@ -1,4 +1,4 @@
-#include "Gameplay/Items/AppItemVisuals.h"
+#include "Gameplay/GameplayFlow/AppItemVisuals.h"
 
 #include <array>
 #include <memory>
