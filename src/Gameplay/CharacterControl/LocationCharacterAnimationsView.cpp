@@ -11,7 +11,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/Time.h"
-#include "Gameplay/NewBattle/View/BattleCharacterAnimationsView.h"
+#include "Network/GameShared/User/Data/CharacterAnimationTypeName.h"
 #include "Tasks/Waits.h"
 
 namespace Gameplay::CharacterControl {
@@ -95,10 +95,10 @@ Customization::EquipmentView* LocationCharacterAnimationsView::Weapon() const {
 }
 
 Tasks::Task<void> LocationCharacterAnimationsView::TriggerAnimation(CharacterAnimationType animationType) {
-    using NewBattle::View::BattleCharacterAnimationsView;
+    using GameShared::User::Data::CharacterAnimationTypeName;
     if (_animator.Get() == nullptr) {
         Engine::Debug::LogError("Animator is null, on TriggerAnimation " +
-                                BattleCharacterAnimationsView::KindName(animationType));
+                                CharacterAnimationTypeName(animationType));
         co_return;
     }
     StopAnimation();
@@ -117,8 +117,8 @@ Tasks::Task<void> LocationCharacterAnimationsView::TriggerAnimation(CharacterAni
     if (value < static_cast<int>(Kind::Emotion_1) || value > static_cast<int>(Kind::Emotion_12)) {
         // A refused emote must not hold the avatar's emotes back.
         CurrentAnimation = Kind::None;
-        throw std::invalid_argument(Engine::Format("AnimationTrigger '{0}' not exist!",
-                                                   BattleCharacterAnimationsView::KindName(animationType)));
+        throw std::invalid_argument(
+            Engine::Format("AnimationTrigger '{0}' not exist!", CharacterAnimationTypeName(animationType)));
     }
     if (weapon) weapon->ScaleAssetsDown(token).Forget();
     _animator.Get()->SetInteger(EmoteParameter, value - (static_cast<int>(Kind::Emotion_1) - 1));

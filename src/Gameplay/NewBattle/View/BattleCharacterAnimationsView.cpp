@@ -11,6 +11,7 @@
 #include "Engine/Object.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
+#include "Network/GameShared/User/Data/CharacterAnimationTypeName.h"
 #include "Rendering/NearCamFadeObject.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
@@ -35,39 +36,7 @@ Tasks::Task<void> Failed(std::exception_ptr error) {
 }  // namespace
 
 std::string BattleCharacterAnimationsView::KindName(CharacterAnimationType type) {
-    using K = CharacterAnimationType;
-    static constexpr std::pair<K, const char*> Names[] = {
-        {K::None, "None"},
-        {K::TakeDamage, "TakeDamage"},
-        {K::Action_1_Attack_Direct, "Action_1_Attack_Direct"},
-        {K::Action_2_Attack_Boost, "Action_2_Attack_Boost"},
-        {K::Action_3_Health_Steal, "Action_3_Health_Steal"},
-        {K::Action_4_Protect, "Action_4_Protect"},
-        {K::Action_5_Spell_Attack, "Action_5_Spell_Attack"},
-        {K::Action_6_Spell_Debuff, "Action_6_Spell_Debuff"},
-        {K::Action_7_Spell_Buff_Self, "Action_7_Spell_Buff_Self"},
-        {K::Action_8_Spell_Buff_Party, "Action_8_Spell_Buff_Party"},
-        {K::Win, "Win"},
-        {K::Death, "Death"},
-        {K::Blocking, "Blocking"},
-        {K::BlockSuccess, "BlockSuccess"},
-        {K::BlockFailed, "BlockFailed"},
-        {K::Emotion_1, "Emotion_1"},
-        {K::Emotion_2, "Emotion_2"},
-        {K::Emotion_3, "Emotion_3"},
-        {K::Emotion_4, "Emotion_4"},
-        {K::Emotion_5, "Emotion_5"},
-        {K::Emotion_6, "Emotion_6"},
-        {K::Emotion_7, "Emotion_7"},
-        {K::Emotion_8, "Emotion_8"},
-        {K::Emotion_9, "Emotion_9"},
-        {K::Emotion_10, "Emotion_10"},
-        {K::Emotion_11, "Emotion_11"},
-        {K::Emotion_12, "Emotion_12"},
-    };
-    for (const auto& [kind, name] : Names)
-        if (kind == type) return name;
-    return std::to_string(static_cast<int>(type));
+    return GameShared::User::Data::CharacterAnimationTypeName(type);
 }
 
 const std::array<int, 2> BattleCharacterAnimationsView::ReadyToTakeDamageAnimations = {

@@ -3,6 +3,7 @@
 #include "Network/GameShared/GameConstants.h"
 #include "Network/GameShared/HexBytes.h"
 #include "Network/GameShared/User/Data/AdWatchedData.h"
+#include "Network/GameShared/User/Data/CharacterAnimationTypeName.h"
 #include "Network/GameShared/User/Data/RivuruvCustomization.h"
 #include "Network/GameShared/User/Data/RivuruvEnumExtension.h"
 #include "Network/GameShared/Wire/WireCodec.h"
@@ -25,6 +26,17 @@ TEST(RivuruvEnumExtensionTest, DisplayNames) {
     EXPECT_EQ(RivuruvEnumExtension::ToStringFast(RivuruvClan::Ghoul), "Ghoul");
     EXPECT_EQ(RivuruvEnumExtension::ToStringFast(static_cast<RivuruvClan>(14)), "Ghoul");
     EXPECT_EQ(RivuruvEnumExtension::ToStringFast(static_cast<RivuruvClan>(255)), "Ghoul");
+}
+
+// The animators' log lines name an animation by its member; a value the table lacks keeps its number.
+TEST(CharacterAnimationTypeNameTest, MembersByNameOthersByNumber) {
+    EXPECT_EQ(CharacterAnimationTypeName(CharacterAnimationType::None), "None");
+    EXPECT_EQ(CharacterAnimationTypeName(CharacterAnimationType::Action_8_Spell_Buff_Party),
+              "Action_8_Spell_Buff_Party");
+    EXPECT_EQ(CharacterAnimationTypeName(CharacterAnimationType::BlockFailed), "BlockFailed");
+    EXPECT_EQ(CharacterAnimationTypeName(CharacterAnimationType::Emotion_12), "Emotion_12");
+    EXPECT_EQ(CharacterAnimationTypeName(static_cast<CharacterAnimationType>(212)), "212");
+    EXPECT_EQ(CharacterAnimationTypeName(static_cast<CharacterAnimationType>(-1)), "-1");
 }
 
 TEST(GameConstantsTest, PeriodNumbersCountWholePeriodsTowardZero) {
