@@ -1,4 +1,4 @@
-#include "Gameplay/Online/Dev/CovenPlayer.h"
+#include "CovenPlayer.h"
 
 #include <string>
 #include <vector>
