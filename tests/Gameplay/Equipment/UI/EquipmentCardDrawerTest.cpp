@@ -6,8 +6,8 @@
 #include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/Equipment/UI/EquipmentCardDrawer.h"
-#include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentUIFixture.h"
+#include "Gameplay/Lobby/Equipment/UI/EquipmentLayouts.h"
 #include "Support/SkillCardName.h"
 
 namespace EquipmentUITests {

@@ -6,9 +6,9 @@
 
 #include "Engine/GameObject.h"
 #include "Gameplay/Equipment/UI/EquipmentCardDrawer.h"
-#include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUIFixture.h"
+#include "Gameplay/Lobby/Equipment/UI/EquipmentLayouts.h"
 #include "Support/SkillCardName.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
 #include "UI/uGUIManager/UIManager.h"

@@ -3,8 +3,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
-#include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
+#include "Gameplay/Lobby/Equipment/UI/EquipmentLayouts.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 

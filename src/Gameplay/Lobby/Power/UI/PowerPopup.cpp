@@ -1,4 +1,4 @@
-#include "Gameplay/Player/Power/UI/PowerPopup.h"
+#include "Gameplay/Lobby/Power/UI/PowerPopup.h"
 
 #include <chrono>
 #include <utility>

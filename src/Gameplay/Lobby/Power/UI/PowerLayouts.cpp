@@ -1,4 +1,4 @@
-#include "Gameplay/Player/Power/UI/PowerLayouts.h"
+#include "Gameplay/Lobby/Power/UI/PowerLayouts.h"
 
 #include <initializer_list>
 #include <string>
@@ -8,7 +8,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
 #include "Engine/UI/RectTransform.h"
-#include "Gameplay/Player/Power/UI/PowerPopup.h"
+#include "Gameplay/Lobby/Power/UI/PowerPopup.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Player::Power::UI {

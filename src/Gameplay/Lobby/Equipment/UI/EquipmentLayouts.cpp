@@ -1,4 +1,4 @@
-#include "Gameplay/Equipment/UI/EquipmentLayouts.h"
+#include "Gameplay/Lobby/Equipment/UI/EquipmentLayouts.h"
 
 #include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Animator.h"

@@ -1,12 +1,12 @@
-#include "Gameplay/Player/Power/AppPowerEnvironment.h"
+#include "Gameplay/Lobby/Power/AppPowerEnvironment.h"
 
 #include <utility>
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
+#include "Gameplay/Lobby/Power/UI/PowerPopup.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "UI/uGUIManager/UIManager.h"
