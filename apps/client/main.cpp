@@ -63,7 +63,7 @@
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapLocations/MapLocations.h"
 #include "Gameplay/Lobby/Map/StoryAct.h"
-#include "Gameplay/Location/Dev/LocationPlayer.h"
+#include "Gameplay/LocationWorld/Dev/LocationPlayer.h"
 #include "Gameplay/Online/Dev/ArenaPlayer.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"

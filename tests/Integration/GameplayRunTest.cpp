@@ -34,7 +34,7 @@
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Power/UI/PowerPopup.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/LocationWorld/LocationWorld.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/IPowerService.h"

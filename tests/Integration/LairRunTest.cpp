@@ -17,7 +17,7 @@
 #include "Gameplay/Facilities/UI/LairDrawers.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
-#include "Gameplay/Location/Dev/LocationPlayer.h"
+#include "Gameplay/LocationWorld/Dev/LocationPlayer.h"
 #include "Integration/AppRunFixture.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/uGUIManager/UIManager.h"

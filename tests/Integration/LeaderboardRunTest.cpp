@@ -23,7 +23,7 @@
 #include "Gameplay/Lobby/Profile/Leaderboards/LeaderboardView.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
-#include "Gameplay/Location/World/LeaderboardStand.h"
+#include "Gameplay/LocationWorld/LeaderboardStand.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"

@@ -15,7 +15,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/Location/Dev/LocationPlayer.h"
+#include "Gameplay/LocationWorld/Dev/LocationPlayer.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/StoryLocationServer.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"

@@ -72,6 +72,9 @@ const std::vector<std::string>& Floors() {
         "Gameplay/Online",
         "Gameplay/Facilities",
         "Gameplay/InteractionActions",
+        // The built-in world: the locations' actors, the app environments their actions run in, the networked
+        // players' prefabs; it composes the location with the facilities, rooms and actions above it.
+        "Gameplay/LocationWorld",
         "Gameplay/RivuruvSense",
         "Gameplay/ActivityPoints",
         "Gameplay/Develop",

@@ -20,7 +20,7 @@
 #include "Gameplay/GameplayFlow/AppCustomizationScreens.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Items/RewardController.h"
-#include "Gameplay/Location/AppLocationEnvironment.h"
+#include "Gameplay/LocationWorld/AppLocationEnvironment.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/ImageManager/IImageManager.h"

@@ -19,7 +19,7 @@
 #include "Gameplay/InteractionActions/AppRewardActionsEnvironment.h"
 #include "Gameplay/InteractionActions/AppStagingEnvironment.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
-#include "Gameplay/Location/World/LocationActionEnvironments.h"
+#include "Gameplay/LocationWorld/LocationActionEnvironments.h"
 #include "Gameplay/Online/Actions/AppRoomActivityEnvironment.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"

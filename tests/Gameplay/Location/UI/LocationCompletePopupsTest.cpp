@@ -15,11 +15,11 @@
 #include "Engine/UI/Text.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
-#include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationHudDoubles.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
+#include "Gameplay/LocationWorld/AppLocationEnvironment.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/UIElements/UITimer.h"
 

@@ -14,7 +14,7 @@
 #include "Engine/GameObject.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
-#include "Gameplay/Location/Dev/LocationPlayer.h"
+#include "Gameplay/LocationWorld/Dev/LocationPlayer.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Support/SkillsManagerDoubleBase.h"

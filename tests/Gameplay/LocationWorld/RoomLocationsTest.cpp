@@ -20,7 +20,7 @@
 #include "Engine/SceneManager.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
-#include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/LocationWorld/LocationWorld.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Support/ConfigRootJson.h"

@@ -1,4 +1,4 @@
-#include "Gameplay/Location/Dev/LocationPlayer.h"
+#include "Gameplay/LocationWorld/Dev/LocationPlayer.h"
 
 #include <algorithm>
 #include <cmath>

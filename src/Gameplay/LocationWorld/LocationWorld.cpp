@@ -1,4 +1,4 @@
-#include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/LocationWorld/LocationWorld.h"
 
 #include <memory>
 #include <string>
@@ -24,11 +24,11 @@
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
-#include "Gameplay/Location/World/ActorPrefabs.h"
-#include "Gameplay/Location/World/LeaderboardStand.h"
-#include "Gameplay/Location/World/LocationActionEnvironments.h"
-#include "Gameplay/Location/World/SecondStoryLocation.h"
-#include "Gameplay/Location/World/StoryEffects.h"
+#include "Gameplay/LocationWorld/ActorPrefabs.h"
+#include "Gameplay/LocationWorld/LeaderboardStand.h"
+#include "Gameplay/LocationWorld/LocationActionEnvironments.h"
+#include "Gameplay/LocationWorld/SecondStoryLocation.h"
+#include "Gameplay/LocationWorld/StoryEffects.h"
 #include "Gameplay/Online/RoomObjects.h"
 #include "Rendering/GlobalManager.h"
 #include "Rendering/ImpostorComponents.h"

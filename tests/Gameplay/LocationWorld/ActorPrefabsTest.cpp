@@ -16,8 +16,8 @@
 #include "Engine/Transform.h"
 #include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/Location/World/ActorPrefabs.h"
-#include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/LocationWorld/ActorPrefabs.h"
+#include "Gameplay/LocationWorld/LocationWorld.h"
 #include "Rendering/NearCamFadeObject.h"
 
 namespace CoreTests {

@@ -1,4 +1,4 @@
-#include "Gameplay/Location/World/LeaderboardStand.h"
+#include "Gameplay/LocationWorld/LeaderboardStand.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Gameplay/Location/World/SecondStoryLocation.h"
+#include "Gameplay/LocationWorld/SecondStoryLocation.h"
 
 #include <functional>
 #include <memory>
@@ -35,8 +35,8 @@
 #include "Gameplay/InteractionActions/General/GeneralActions.h"
 #include "Gameplay/Location/Dialog/Interaction/CompleteLocationAction.h"
 #include "Gameplay/Location/LocationController.h"
-#include "Gameplay/Location/World/LocationActionEnvironments.h"
-#include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/LocationWorld/LocationActionEnvironments.h"
+#include "Gameplay/LocationWorld/LocationWorld.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
 
 namespace Gameplay::Location::World {

@@ -1,4 +1,4 @@
-#include "Gameplay/Online/RemotePlayerPrefabs.h"
+#include "Gameplay/LocationWorld/RemotePlayerPrefabs.h"
 
 #include <memory>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "Engine/GameObject.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
-#include "Gameplay/Location/World/ActorPrefabs.h"
+#include "Gameplay/LocationWorld/ActorPrefabs.h"
 #include "Gameplay/Online/Actions/AppOnlineActionsEnvironment.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/RoomUpdater.h"

@@ -1,4 +1,4 @@
-#include "Gameplay/Location/World/StoryEffects.h"
+#include "Gameplay/LocationWorld/StoryEffects.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Gameplay/Location/World/LocationActionEnvironments.h"
+#include "Gameplay/LocationWorld/LocationActionEnvironments.h"
 
 #include <utility>
 

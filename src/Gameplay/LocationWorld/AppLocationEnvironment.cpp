@@ -1,4 +1,4 @@
-#include "Gameplay/Location/AppLocationEnvironment.h"
+#include "Gameplay/LocationWorld/AppLocationEnvironment.h"
 
 #include <algorithm>
 #include <map>
@@ -40,10 +40,10 @@
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
-#include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/LocationWorld/LocationWorld.h"
+#include "Gameplay/LocationWorld/RemotePlayerPrefabs.h"
 #include "Gameplay/NewBattle/View/UI/Popups/AppBattleSplashEnvironment.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
-#include "Gameplay/Online/RemotePlayerPrefabs.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/Quest/IQuestScreens.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"

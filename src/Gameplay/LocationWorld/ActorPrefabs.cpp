@@ -1,4 +1,4 @@
-#include "Gameplay/Location/World/ActorPrefabs.h"
+#include "Gameplay/LocationWorld/ActorPrefabs.h"
 
 #include <memory>
 
