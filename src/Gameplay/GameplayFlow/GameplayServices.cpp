@@ -61,12 +61,12 @@
 #include "Gameplay/GameplayFlow/DevToolsServiceMaker.h"
 #endif
 #include "Gameplay/GameplayFlow/AppMapServiceEnvironment.h"
+#include "Gameplay/GameplayFlow/AppRewardEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
-#include "Gameplay/Items/AppRewardEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/AppEmoteEnvironment.h"

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
-
-namespace Gameplay::Shop::Configs {
-class IProductConfig;
-}
 
 namespace Gameplay::Items {
 
@@ -16,9 +12,9 @@ public:
     virtual ~IRewardEnvironment() = default;
     // The text of a localization term in the current language; the term itself when no source holds it.
     virtual std::string GetTranslation(const std::string& term) = 0;
-    // The shop's product of that id (InAppModuleConfig.GetProductConfig), nullptr when there is none.
-    virtual std::shared_ptr<const Shop::Configs::IProductConfig> GetProductConfig(
-        const std::string& productId) = 0;
+    // The visual id of the reward card of the shop's product of that id (InAppModuleConfig.GetProductConfig);
+    // nullopt when there is no such product.
+    virtual std::optional<std::string> GetProductRewardVisualId(const std::string& productId) = 0;
 };
 
 }  // namespace Gameplay::Items

@@ -15,11 +15,10 @@
 #include "Gameplay/Interfaces/IUnionBoostItems.h"
 #include "Gameplay/Items/IRewardEnvironment.h"
 #include "Gameplay/Items/ItemID.h"
+#include "Gameplay/Items/RewardWithCountConfig.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Shop/Configs/IProductConfig.h"
-#include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Network/GameShared/MessageId.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
@@ -213,9 +212,9 @@ Shop::Configs::RewardWithCountConfig RewardController::GetRewardWithCountConfig(
     std::int32_t sale, bool isPopular) const {
     std::string visualId = visual;
     if (visual != SkillRewardVisual) {
-        auto product = _environment->GetProductConfig(visual);
-        if (!product) throw std::out_of_range("GetRewardWithCountConfig product not found: " + visual);
-        visualId = product->Reward().VisualId();
+        auto productVisual = _environment->GetProductRewardVisualId(visual);
+        if (!productVisual) throw std::out_of_range("GetRewardWithCountConfig product not found: " + visual);
+        visualId = std::move(*productVisual);
     }
     return {std::move(visualId), count, sale, isPopular, std::move(rewardPairs)};
 }

@@ -14,12 +14,12 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Items/IRewardEnvironment.h"
 #include "Gameplay/Items/InventoryItemPair.h"
+#include "Gameplay/Items/RewardWithCountConfig.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
-#include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Support/SkillsManagerDoubleBase.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -206,10 +206,10 @@ public:
         auto found = translations.find(term);
         return found == translations.end() ? term : found->second;
     }
-    std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig> GetProductConfig(
-        const std::string& productId) override {
+    std::optional<std::string> GetProductRewardVisualId(const std::string& productId) override {
         auto found = products.find(productId);
-        return found == products.end() ? nullptr : found->second;
+        if (found == products.end()) return std::nullopt;
+        return found->second->Reward().VisualId();
     }
     std::map<std::string, std::string> translations;
     std::map<std::string, std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig>> products;

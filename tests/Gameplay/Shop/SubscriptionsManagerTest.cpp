@@ -101,10 +101,7 @@ public:
 class Translations final : public Gameplay::Items::IRewardEnvironment {
 public:
     std::string GetTranslation(const std::string& term) override { return term; }
-    std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig> GetProductConfig(
-        const std::string&) override {
-        return nullptr;
-    }
+    std::optional<std::string> GetProductRewardVisualId(const std::string&) override { return std::nullopt; }
 };
 
 CheckVipResponse Vip(std::optional<VipCategory> category, std::uint32_t gold, std::uint32_t platinum = 0) {

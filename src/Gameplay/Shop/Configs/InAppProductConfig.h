@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Gameplay/Items/RewardWithCountConfig.h"
 #include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/Configs/IShopContext.h"
-#include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
 #include "Network/GameShared/Static/Core/ClientConfigsCommon.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
 #include "Utils/Extensions/ValidationReportExtensions.h"

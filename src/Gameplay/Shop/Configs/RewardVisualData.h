@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Gameplay/Items/InventoryItemPair.h"
-#include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
+#include "Gameplay/Items/RewardWithCountConfig.h"
 
 namespace Gameplay::Shop::Configs {
 

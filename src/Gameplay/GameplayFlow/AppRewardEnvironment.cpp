@@ -1,9 +1,10 @@
-#include "Gameplay/Items/AppRewardEnvironment.h"
+#include "Gameplay/GameplayFlow/AppRewardEnvironment.h"
 
 #include <memory>
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Gameplay/Items/RewardWithCountConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Services/Localization/ILocalizationService.h"
 
@@ -15,11 +16,12 @@ std::string AppRewardEnvironment::GetTranslation(const std::string& term) {
     return localization->GetTranslation(term).value_or(term);
 }
 
-std::shared_ptr<const Shop::Configs::IProductConfig> AppRewardEnvironment::GetProductConfig(
-    const std::string& productId) {
+std::optional<std::string> AppRewardEnvironment::GetProductRewardVisualId(const std::string& productId) {
     auto global = Core::App::GlobalConfig();
     auto shop = global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr;
-    return shop ? shop->GetProductConfig(productId) : nullptr;
+    auto product = shop ? shop->GetProductConfig(productId) : nullptr;
+    if (!product) return std::nullopt;
+    return product->Reward().VisualId();
 }
 
 }  // namespace Gameplay::Items

@@ -2,6 +2,9 @@
 // The reward grant's environment in the running app: the localization service, the UI manager's toast
 // and the shop's module configuration.
 
+#include <optional>
+#include <string>
+
 #include "Gameplay/Items/IRewardEnvironment.h"
 
 namespace Gameplay::Items {
@@ -12,8 +15,7 @@ public:
     std::string GetTranslation(const std::string& term) override;
     // Without a UI manager the toast is logged as an error and not shown.
     // nullptr without a global configuration or a shop configuration in it.
-    std::shared_ptr<const Shop::Configs::IProductConfig> GetProductConfig(
-        const std::string& productId) override;
+    std::optional<std::string> GetProductRewardVisualId(const std::string& productId) override;
 };
 
 }  // namespace Gameplay::Items
