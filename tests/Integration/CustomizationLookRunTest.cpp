@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +134,9 @@ TEST_F(CustomizationLookRunTest, AClanStageWithAPaidCloakBuysItStoresTheLookAndU
     Meta::AccountManager::AccountPrefsManager::SetTempTransferStatus(
         GameShared::Nft::Data::TransferStatus::InProgress);
     const auto uploadsBefore = server.ImageUploads().size();
+    // The clan is stored late, so that the cloak below is put on while the stage waits for it; at once, a
+    // busy machine could finish the stage in the frame that chose the clan.
+    server.SetBuiltInDelay("SetClanAndGenderCommand", std::chrono::milliseconds(200));
 
     // The stage as the lobby opens it, walked as --play walks it: a name, then the first free clan.
     WalkCreationStages();

@@ -334,6 +334,14 @@ void LoopbackServer::OnCall(std::string commandName, CallHandler handler) {
         _impl->Handlers[std::move(commandName)] = std::move(handler);
 }
 
+void LoopbackServer::SetBuiltInDelay(std::string commandName, std::chrono::milliseconds delay) {
+    std::lock_guard lock(_impl->Mutex);
+    if (delay.count() <= 0)
+        _impl->BuiltInDelays.erase(commandName);
+    else
+        _impl->BuiltInDelays[std::move(commandName)] = delay;
+}
+
 void LoopbackServer::SetAnswerPings(bool answer) {
     std::lock_guard lock(_impl->Mutex);
     _impl->AnswerPings = answer;

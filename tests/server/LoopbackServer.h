@@ -425,6 +425,9 @@ public:
     // again. Handlers run on the server's I/O thread: keep them quick and ask for lateness with
     // Answer::Delay.
     void OnCall(std::string commandName, CallHandler handler);
+    // The double's own answer to that command goes out this late (0: at once); a handler's answer keeps its
+    // own Delay.
+    void SetBuiltInDelay(std::string commandName, std::chrono::milliseconds delay);
     void SetAnswerPings(bool answer);  // false: pings get no pong
     void IgnoreNextPings(int count);   // the next `count` pings get no pong
     void SetStalled(bool stalled);     // true: every frame on the game socket is read and ignored

@@ -179,6 +179,7 @@ struct LoopbackServer::Impl {
     std::vector<ImageUpload> ImageUploadLog;
     // socket
     std::map<std::string, CallHandler> Handlers;
+    std::map<std::string, std::chrono::milliseconds> BuiltInDelays;
     bool AnswerPings = true;
     int PingsToIgnore = 0;
     bool Stalled = false;

@@ -233,6 +233,8 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                     answer = run(call);
                 } else if (auto builtIn = BuiltInCall(session->Account, call)) {
                     answer = std::move(*builtIn);
+                    if (auto late = BuiltInDelays.find(request.CommandName); late != BuiltInDelays.end())
+                        answer.Delay = late->second;
                 } else {
                     answer.ErrorCode = RpcErrorCode::UnhandledException;
                     answer.ErrorMessage = "loopback server has no handler for " + request.CommandName;
