@@ -3,12 +3,9 @@
 #include <chrono>
 #include <utility>
 
-#include "Core/App.h"
 #include "Engine/Camera.h"
 #include "Engine/Screen.h"
-#include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Tasks/Waits.h"
-#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::BloodVisuals {
 
@@ -79,13 +76,7 @@ Tasks::Task<void> BloodFlowAnimationView::PlayCounterAsync(CounterAnimationData 
                                                            Tasks::CancellationToken token) {
     co_await Tasks::Delay(Seconds(counter.DelayBeforeAnimation), Tasks::DelayType::DeltaTime, token);
     if (!_cancellationTokenSource || _cancellationTokenSource->IsCancellationRequested()) co_return;
-    auto ui = Core::App::UIManager();
-    if (!ui) co_return;
-    auto* panel =
-        ui->GetUiElement<Location::UI::PlayerInfoPanel>(Location::UI::PlayerInfoPanel::Id, true, nullptr, -1);
-    if (panel == nullptr) co_return;
-    if (auto* counterAnimations = panel->BloodCounterAnimations())
-        counterAnimations->PlayAnimation(counter.From, counter.To, counter.AnimationDuration);
+    if (_playCounter) _playCounter(counter);
 }
 
 void BloodFlowAnimationView::LateUpdate() {

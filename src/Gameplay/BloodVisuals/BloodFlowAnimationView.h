@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Core/Transition/MonoTransition.h"
@@ -18,8 +20,9 @@
 namespace Gameplay::BloodVisuals {
 
 // One blood-flow effect on screen: shown for a while with one of its effect objects (taken in turn), its
-// rectangle stretched each frame from its fixed anchor corner to the target's screen point, and the HUD's
-// blood counter started after the counter data's delay. A new play cuts the running one short. Main thread.
+// rectangle stretched each frame from its fixed anchor corner to the target's screen point, and the blood
+// counter it was given started after the counter data's delay. A new play cuts the running one short. Main
+// thread.
 class BloodFlowAnimationView : public Engine::Component {
 public:
     // Screen data.
@@ -35,6 +38,11 @@ public:
                        std::optional<CounterAnimationData> counterAnimationData);
     // Hides the transition and deactivates the view once it has finished.
     void StopAnimation();
+    // What starts the blood counter once a play's delay is over, set by the panel that holds the counter;
+    // a view without one (the battle's lifesteal flow) counts nothing.
+    void SetBloodCounter(std::function<void(const CounterAnimationData&)> playCounter) {
+        _playCounter = std::move(playCounter);
+    }
 
     bool AnimationPlaying() const { return _animationPlaying; }
     float AnimationDuration() const { return _animationDuration; }
@@ -51,6 +59,7 @@ private:
     float _animationDuration = 0.0f;
     bool _animationPlaying = false;
     std::size_t _playedVfxCounter = 0;
+    std::function<void(const CounterAnimationData&)> _playCounter;
     std::unique_ptr<Tasks::CancellationTokenSource> _cancellationTokenSource;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,9 +16,9 @@
 #include "Engine/Screen.h"
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
-#include "Gameplay/BloodVisuals/BloodFlowAnimationsService.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/StatsDrawers/CounterAnimations.h"
+#include "Gameplay/Location/UI/BloodFlowAnimationsService.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Support/NewBattleManagerDoubleBase.h"
@@ -285,6 +286,25 @@ TEST_F(BloodFlowAnimationsTest, AViewDestroyedWhilePlayingLeavesItsTimersBehind)
     Frames(8, 0.25f);
     EXPECT_TRUE(CounterPlays(panel).empty());
     EXPECT_FALSE(service.ShowFlowRewardFromTargetAnimation({}, 1.0f, Target(), CounterAnimationData()));
+    EXPECT_TRUE(log->Lines(Engine::LogType::Error).empty());
+}
+
+TEST_F(BloodFlowAnimationsTest, AViewThatOutlivesItsPanelStartsNoCounter) {
+    auto* panel = OpenPanel();
+    auto* view = panel->BloodFlowHealAnimation();
+    auto* counter = static_cast<CounterDouble*>(panel->BloodCounterAnimations());
+    // The view and the counter are kept; only the panel that gave the view its counter goes.
+    auto* elsewhere = Engine::GameObject::Create<Engine::RectTransform>("Elsewhere");
+    view->GetGameObject()->GetTransform()->SetParent(elsewhere->GetTransform());
+    counter->GetGameObject()->GetTransform()->SetParent(elsewhere->GetTransform());
+    Engine::Object::Destroy(panel->GetGameObject());
+    Frames(1);
+
+    view->PlayAnimation(0.5f, std::nullopt, CounterAnimationData(0.25f, 1, 9, 0.5f));
+    EXPECT_TRUE(Shown(view));
+    Frames(4, 0.25f);
+    EXPECT_FALSE(view->AnimationPlaying());
+    EXPECT_TRUE(counter->plays.empty());
     EXPECT_TRUE(log->Lines(Engine::LogType::Error).empty());
 }
 

@@ -42,6 +42,19 @@ HpProgressBar::State PlayerInfoPanel::BarStateFor(std::uint32_t hp, std::int32_t
     return HpProgressBar::State::Base;
 }
 
+void PlayerInfoPanel::Awake() {
+    UIElement::Awake();
+    // Held weakly: a view that outlives the panel starts nothing.
+    const Engine::Ref<PlayerInfoPanel> self(this);
+    const auto playCounter = [self](const BloodVisuals::CounterAnimationData& data) {
+        auto* panel = self.Get();
+        if (auto* counterAnimations = panel ? panel->BloodCounterAnimations() : nullptr)
+            counterAnimations->PlayAnimation(data.From, data.To, data.AnimationDuration);
+    };
+    for (const auto& view : {bloodFlowAnimation, bloodFlowHealAnimation, bloodFlowRivuruvSenseAnimation})
+        if (auto* live = view.Get()) live->SetBloodCounter(playCounter);
+}
+
 void PlayerInfoPanel::OnEnable() {
     UIElement::OnEnable();
     Unsubscribe();

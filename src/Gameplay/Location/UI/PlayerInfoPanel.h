@@ -82,6 +82,8 @@ public:
     }
 
 protected:
+    // Gives the blood-flow views this panel's blood counter to start.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,4 +1,4 @@
-#include "Gameplay/BloodVisuals/BloodFlowAnimationsService.h"
+#include "Gameplay/Location/UI/BloodFlowAnimationsService.h"
 
 #include "Core/App.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
