@@ -11,7 +11,7 @@
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/NewBattle/Core/Strategies/BattleStrategyData.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/CreationWalkSupport.h"

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "Core/BuildFlavours/DeveloperCommands.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Items/InventoryItemPair.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
 
 namespace SkillsTest {
 

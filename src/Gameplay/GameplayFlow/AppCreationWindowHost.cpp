@@ -8,7 +8,7 @@
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/ICustomizationEnvironment.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/PurchasingManager.h"

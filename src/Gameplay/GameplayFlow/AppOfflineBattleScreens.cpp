@@ -11,9 +11,9 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
+#include "Gameplay/Location/Battle/AppBattleSplashEnvironment.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
-#include "Gameplay/NewBattle/View/UI/Popups/AppBattleSplashEnvironment.h"
 
 namespace Gameplay::Battle::UI {
 

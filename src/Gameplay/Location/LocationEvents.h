@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "Core/Gameplay/InteractionSystem/ActorEventArgs.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Engine/Event.h"
+#include "Gameplay/Interfaces/ILocationBattleEvents.h"
 
 namespace Gameplay::NewBattle::Core {
 class BattleResult;
@@ -12,7 +16,7 @@ namespace Gameplay::Location {
 
 // The event hub of the current location, held by the location manager for its whole life. Each raiser
 // does nothing without a subscriber. Raised on the main thread.
-class LocationEvents {
+class LocationEvents : public ILocationBattleEvents {
 public:
     // An interaction point of the location completed, respectively failed.
     Engine::Event<const Core::Gameplay::InteractionSystem::InteractEventArgs&> OnTriggerCompleted;
@@ -48,9 +52,13 @@ public:
     Engine::Event<const NewBattle::Core::BattleResult&> OnBattleEnded;
 
     void BeforeLocationDestroyed() { OnBeforeLocationDestroyed.Invoke(); }
-    void BattleStarted() { OnBattleStarted.Invoke(); }
+    void BattleStarted() override { OnBattleStarted.Invoke(); }
     // Logs "LocationEvents BattleEnded <result type>" first.
-    void BattleEnded(const NewBattle::Core::BattleResult& result);
+    void BattleEnded(const NewBattle::Core::BattleResult& result) override;
+    Engine::Subscription SubscribeBattleEnded(
+        std::function<void(const NewBattle::Core::BattleResult&)> handler) override {
+        return OnBattleEnded.Subscribe(std::move(handler));
+    }
 };
 
 }  // namespace Gameplay::Location

@@ -44,7 +44,7 @@ namespace Gameplay::Items {
 class InventoryItemPair;
 }
 namespace Gameplay::Location {
-class LocationEvents;
+class ILocationBattleEvents;
 }
 
 namespace Gameplay::NewBattle {
@@ -127,7 +127,7 @@ public:
     virtual std::string CurrentLocationConfigId() const = 0;
     virtual std::optional<BattleLocationScenario> CurrentLocationScenario() const = 0;
     // nullptr without a location.
-    virtual Location::LocationEvents* LocationEvents() = 0;
+    virtual Location::ILocationBattleEvents* LocationEvents() = 0;
     // The player's actor and the actor of that id on the location; none when missing.
     virtual std::optional<BattleActorPose> PlayerActorPose() const = 0;
     virtual std::optional<BattleActorPose> ActorPose(const std::string& actorId) const = 0;

@@ -14,10 +14,10 @@
 #include "Gameplay/Battle/StaticConfigCharacterStats.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Interfaces/ILocationBattleEvents.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
+#include "Gameplay/Interfaces/IStrategiesPopupView.h"
 #include "Gameplay/Interfaces/ITutorialManager.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
-#include "Gameplay/Lobby/Skills/UI/Strategies/IStrategiesPopupView.h"
-#include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/Core/Instances/RegularBattleInstance.h"
 #include "Gameplay/NewBattle/Core/Strategies/BattleStrategyData.h"
@@ -122,7 +122,7 @@ Tasks::Task<void> NewBattleManager::StartRegularBattle(
         InstanceContext());
     StartBattle(instance).Forget();
     if (auto* events = _dependencies.environment->LocationEvents())
-        _locationBattleEnded = events->OnBattleEnded.Subscribe(
+        _locationBattleEnded = events->SubscribeBattleEnded(
             [this](const Core::BattleResult& result) { OnLocationEventsBattleEnded(result); });
 }
 

@@ -1,11 +1,14 @@
-// The location's battle events: their raisers, the log line of a battle's end and the unsubscribe.
+// The location's battle events: their raisers, the log line of a battle's end and the unsubscribe, also as
+// the battle reaches them.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Debug.h"
+#include "Gameplay/Interfaces/ILocationBattleEvents.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/NewBattle/Core/BattleResult.h"
 
@@ -63,6 +66,33 @@ TEST_F(LocationBattleEventsTest, ABattlesStartAndEndReachTheSubscribersAndTheEnd
     events.BattleEnded(Result(BattleResultType::Win, "b3"));
     EXPECT_EQ(started, 2);
     EXPECT_EQ(ended.size(), 2u);
+}
+
+TEST_F(LocationBattleEventsTest, TheBattlesSideRaisesTheSameEventsAndItsSubscriptionEndsWithItsHandle) {
+    Gameplay::Location::ILocationBattleEvents& battle = events;
+    int started = 0;
+    std::vector<std::string> hubEnded;
+    std::vector<std::string> battleEnded;
+    auto start = events.OnBattleStarted.Subscribe([&] { ++started; });
+    auto hub = events.OnBattleEnded.Subscribe(
+        [&](const BattleResult& result) { hubEnded.push_back(result.BattleId); });
+    auto followed = battle.SubscribeBattleEnded([&](const BattleResult& result) {
+        EXPECT_TRUE(log.Contains(Engine::LogType::Log, "LocationEvents BattleEnded Win"));
+        battleEnded.push_back(result.BattleId);
+    });
+
+    battle.BattleStarted();
+    battle.BattleEnded(Result(BattleResultType::Win, "b1"));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(hubEnded, (std::vector<std::string>{"b1"}));
+    EXPECT_EQ(battleEnded, (std::vector<std::string>{"b1"}));
+
+    // An end raised on the hub reaches the battle's subscriber until its handle goes.
+    events.BattleEnded(Result(BattleResultType::Win, "b2"));
+    followed = {};
+    events.BattleEnded(Result(BattleResultType::Lose, "b3"));
+    EXPECT_EQ(hubEnded, (std::vector<std::string>{"b1", "b2", "b3"}));
+    EXPECT_EQ(battleEnded, (std::vector<std::string>{"b1", "b2"}));
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ public:
     std::string CurrentLocationId() const override { return "location1"; }
     std::string CurrentLocationConfigId() const override { return "location1"; }
     std::optional<BattleLocationScenario> CurrentLocationScenario() const override { return scenario; }
-    Gameplay::Location::LocationEvents* LocationEvents() override {
+    Gameplay::Location::ILocationBattleEvents* LocationEvents() override {
         return hasLocation ? &locationEvents : nullptr;
     }
     std::optional<BattleActorPose> PlayerActorPose() const override { return player; }

@@ -11,9 +11,9 @@
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Items/IRewardController.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
 
 namespace Gameplay::Items::View {
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Gameplay/Lobby/Emotes/IEmoteManager.h"
+#include "Gameplay/Interfaces/IEmoteManager.h"
+#include "Gameplay/Lobby/Emotes/EmoteData.h"
 
 namespace GameShared::Static {
 class Statics;

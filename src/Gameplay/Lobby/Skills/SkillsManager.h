@@ -8,7 +8,7 @@
 
 #include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Event.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 
 namespace GameShared::Static {

@@ -3,9 +3,10 @@
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/Equipment/EquipmentData.h"
+#include "Gameplay/Interfaces/IEmoteManager.h"
 #include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
-#include "Gameplay/Lobby/Emotes/IEmoteManager.h"
+#include "Gameplay/Lobby/Emotes/EmoteData.h"
 #include "Gameplay/Location/UI/HudServices.h"
 
 namespace Gameplay::Location::UI {

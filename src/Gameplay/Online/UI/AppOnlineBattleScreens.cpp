@@ -7,7 +7,7 @@
 #include "Core/App.h"
 #include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
-#include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
+#include "Gameplay/Location/Battle/AppNewBattleEnvironment.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"

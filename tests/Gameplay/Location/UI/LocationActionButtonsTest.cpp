@@ -18,7 +18,8 @@
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/Lobby/Emotes/IEmoteManager.h"
+#include "Gameplay/Interfaces/IEmoteManager.h"
+#include "Gameplay/Lobby/Emotes/EmoteData.h"
 #include "Gameplay/Location/UI/LocationActionButtons.h"
 
 namespace LocationButtonsTests {

@@ -6,7 +6,7 @@
 
 #include "../BattleManagerDoubles.h"
 #include "BattleViewFixture.h"
-#include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
+#include "Gameplay/Location/Battle/AppNewBattleEnvironment.h"
 
 namespace BattleViewTests {
 namespace {

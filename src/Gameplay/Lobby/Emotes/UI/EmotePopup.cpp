@@ -9,7 +9,7 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
-#include "Gameplay/Lobby/Emotes/IEmoteManager.h"
+#include "Gameplay/Interfaces/IEmoteManager.h"
 #include "Gameplay/Lobby/Emotes/UI/EmoteScreens.h"
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/UIManager.h"

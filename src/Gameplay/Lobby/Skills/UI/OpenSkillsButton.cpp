@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 

@@ -9,7 +9,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/PurchasingManager.h"

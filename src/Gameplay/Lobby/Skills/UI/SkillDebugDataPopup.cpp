@@ -13,7 +13,7 @@
 #include "Gameplay/Battle/Skills/DeckTypeName.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 
 namespace Gameplay::Lobby::Skills::UI {
 

@@ -1,48 +1,15 @@
 #include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "Core/App.h"
-#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Lobby::Skills::UI {
-
-namespace {
-
-std::shared_ptr<const Battle::Skills::SkillsModuleConfig> GlobalSkillsConfig() {
-    auto global = Core::App::GlobalConfig();
-    auto config = global ? global->GetConfigOfType<Battle::Skills::SkillsModuleConfig>() : nullptr;
-    return config ? config : std::make_shared<const Battle::Skills::SkillsModuleConfig>();
-}
-
-}  // namespace
-
-// ---- tags ----
-
-void SkillRarityTagView::Init(std::uint32_t rarity) {
-    if (!_skillsModuleConfig) _skillsModuleConfig = GlobalSkillsConfig();
-    const auto* record = _skillsModuleConfig->GetSkillRarity(rarity);
-    if (record == nullptr)
-        throw std::out_of_range("SkillRarityTagView: no rarity record " + std::to_string(rarity));
-    if (auto* handler = colorsPresetHandler.Get()) handler->ApplyValues(record->colorsPreset);
-    if (auto* text = localize.Get()) text->SetTerm(record->tagLocalization);
-}
-
-void SkillTypeTagView::Init(Battle::Skills::DeckType deckType) {
-    if (!_skillsModuleConfig) _skillsModuleConfig = GlobalSkillsConfig();
-    for (const auto& record : _skillsModuleConfig->skillsDeckTypes) {
-        if (record.DeckType != deckType) continue;
-        if (auto* text = localize.Get()) text->SetTerm(record.TagLocalization);
-        return;
-    }
-}
 
 // ---- deck entry ----
 

@@ -24,7 +24,7 @@
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
-#include "Gameplay/Lobby/Skills/UI/SkillTags.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillTags.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 
 namespace Gameplay::Items::View {

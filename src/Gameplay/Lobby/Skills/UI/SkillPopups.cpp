@@ -14,8 +14,8 @@
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Inventory/InventoryModel.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #if RV_DEVELOPER_COMMANDS
 #include "Gameplay/Lobby/Skills/UI/SkillDebugDataPopup.h"
 #endif

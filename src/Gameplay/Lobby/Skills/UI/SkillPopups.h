@@ -27,7 +27,7 @@
 #include "Engine/UI/Toggle.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Items/InventoryItemPair.h"
-#include "Gameplay/Lobby/Skills/UI/SkillTags.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillTags.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/ProgressBar.h"
 #include "UI/UIElements/Widgets.h"

@@ -6,7 +6,7 @@
 
 #include "Engine/GameObject.h"
 #include "Gameplay/Equipment/UI/EquipmentUIFixture.h"
-#include "Gameplay/Lobby/Emotes/IEmoteManager.h"
+#include "Gameplay/Interfaces/IEmoteManager.h"
 #include "Gameplay/Lobby/Emotes/UI/EmoteLayouts.h"
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
 
 namespace Gameplay::Lobby::Skills::UI::Strategies {

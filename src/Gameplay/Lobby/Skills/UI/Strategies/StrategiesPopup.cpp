@@ -6,8 +6,8 @@
 
 #include "Core/App.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Interfaces/ITutorialManager.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesTutorialActions.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Unions/IUnionManager.h"

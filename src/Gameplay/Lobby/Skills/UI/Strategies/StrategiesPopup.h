@@ -16,7 +16,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
-#include "Gameplay/Lobby/Skills/UI/Strategies/IStrategiesPopupView.h"
+#include "Gameplay/Interfaces/IStrategiesPopupView.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategyTutorials.h"
 #include "Gameplay/Unions/ServiceBlocker.h"

@@ -18,7 +18,7 @@
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/DrawerSprites.h"
 #include "Utils/AnimatorHashes.h"
 

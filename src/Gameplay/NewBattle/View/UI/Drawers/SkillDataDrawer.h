@@ -26,9 +26,9 @@
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Equipment/EquipmentData.h"
-#include "Gameplay/Lobby/Skills/UI/SkillTags.h"
 #include "Gameplay/NewBattle/Core/BattleSkill.h"
 #include "Gameplay/NewBattle/Core/Modifiers/BattleActorModifier.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillTags.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 
 namespace Gameplay::Battle {

@@ -1,4 +1,4 @@
-#include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
+#include "Gameplay/Location/Battle/AppNewBattleEnvironment.h"
 
 #include <stdexcept>
 
@@ -20,7 +20,7 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
-#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationData/LocationScenario.h"
@@ -189,7 +189,7 @@ std::optional<NewBattle::BattleLocationScenario> AppNewBattleEnvironment::Curren
     return NewBattle::BattleLocationScenario{scenario->ScenarioId, scenario->CreatedAt};
 }
 
-Location::LocationEvents* AppNewBattleEnvironment::LocationEvents() {
+Location::ILocationBattleEvents* AppNewBattleEnvironment::LocationEvents() {
     return &_locationManager->LocationEvents();
 }
 

@@ -6,9 +6,7 @@
 
 #include "Core/IDisposable.h"
 #include "Engine/Event.h"
-#include "Gameplay/Lobby/Emotes/EmoteVisualConfig.h"
 #include "Tasks/Task.h"
-#include "Utils/ObservableVars/Observable.h"
 
 namespace Gameplay::Items {
 class InventoryItemPair;
@@ -16,23 +14,9 @@ class InventoryItemPair;
 
 namespace Gameplay::Lobby::Emotes {
 
-// One owned emote.
-class EmoteData {
-public:
-    // StaticId is the configuration's item id.
-    explicit EmoteData(std::shared_ptr<const EmoteVisualConfig> config)
-        : StaticId(config ? config->Id() : std::string()),
-          Config(std::move(config)),
-          IsActive(StaticId, false) {}
-    EmoteData(const EmoteData&) = delete;
-    EmoteData& operator=(const EmoteData&) = delete;
-
-    // The emote's id: its configuration's item id, its static record's and the server's inventory entry.
-    const std::string StaticId;
-    const std::shared_ptr<const EmoteVisualConfig> Config;
-    // True while this emote is the active one.
-    Utils::ObservableVars::Observable<bool> IsActive;
-};
+// The emote record and its visual (Gameplay/Lobby/Emotes/EmoteData.h, EmoteVisualConfig.h).
+class EmoteData;
+class EmoteVisualConfig;
 
 // The player's emotes and the one active emote (the one the location's emote button plays), kept in step
 // with the server's progress record. Registered in the gameplay service locator; EmoteManager is the one

@@ -1,4 +1,4 @@
-#include "Gameplay/NewBattle/View/UI/Popups/AppBattleSplashEnvironment.h"
+#include "Gameplay/Location/Battle/AppBattleSplashEnvironment.h"
 
 #include <optional>
 #include <string>

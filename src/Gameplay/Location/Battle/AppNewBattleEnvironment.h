@@ -74,7 +74,7 @@ public:
     std::string CurrentLocationId() const override;
     std::string CurrentLocationConfigId() const override;
     std::optional<NewBattle::BattleLocationScenario> CurrentLocationScenario() const override;
-    Location::LocationEvents* LocationEvents() override;
+    Location::ILocationBattleEvents* LocationEvents() override;
     std::optional<NewBattle::BattleActorPose> PlayerActorPose() const override;
     std::optional<NewBattle::BattleActorPose> ActorPose(const std::string& actorId) const override;
     void SwitchLocationUiToBattle() override;
