@@ -157,7 +157,7 @@ TEST_F(CustomizationLookRunTest, AClanStageWithAPaidCloakBuysItStoresTheLookAndU
     ASSERT_TRUE(damask->IsPaid());
     cloak->Select(damask);
 
-    ASSERT_TRUE(FramesUntil([&] { return stage.IsCompleted(); }, 1500))
+    ASSERT_TRUE(FramesUntil([&] { return stage.IsCompleted(); }))
         << testing::PrintToString(UnexpectedErrors());
     EXPECT_TRUE(stage.Result()) << "the stage finished";
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,10 @@ TEST_F(EquipmentRunTest, TheGuestWearsAPieceAndUpgradesItAsTheServerDecides) {
                   .ToString(),
               "fang:2");
 
-    // A refused worn set shows at once, then the server's record puts the piece back on.
+    // A refused worn set shows at once, then the server's record puts the piece back on. The refusal comes
+    // late: an answer already stored when the call looks for it is read at once, in the same call.
     server.SetRefuseEquipmentChanges(true);
+    server.SetBuiltInDelay("SelectEquipmentDeckCommand", std::chrono::milliseconds(100));
     auto off = equipment->ChangeEquipmentStatus(sword, false);
     EXPECT_FALSE(sword->IsActive.Value());
     Await(off);
@@ -210,7 +213,9 @@ TEST_F(EquipmentRunTest, AnAmuletIsSpentOnTheServerAndARefusedSpendingGivesItBac
     EXPECT_EQ(sun->Currency()->Count(), 0);
     EXPECT_TRUE(amulets->HasDamageProtection(Core::Gameplay::ImpactType::Sun));
 
-    // Ended, then used with an item the server does not hold: refused, the item comes back.
+    // Ended, then used with an item the server does not hold: refused (late, so that the use is seen under
+    // way first), the item comes back.
+    server.SetBuiltInDelay("SpendCurrencyCommand", std::chrono::milliseconds(100));
     sun->SetState(State::Passive);
     sun->Currency()->SetCount(1);
     amulets->UseAmulet(sun, sun->Currency(), "Test", "Location");
