@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Application.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
@@ -181,6 +182,20 @@ TEST_F(SelectStrategyPopupTest, TheLocationPlayerPressesFightOnAShownChoiceOnlyW
     Frames(3);
     EXPECT_EQ(reports, (std::vector<std::optional<std::uint32_t>>{0u})) << "the first strategy";
     EXPECT_FALSE(view->IsVisible());
+}
+
+TEST_F(SelectStrategyPopupTest, TheLocationPlayerPlaysNothingOnceTheAppQuits) {
+    Strategy("Strategy 1", {Skill("fang", 4)});
+    Strategy("Strategy 2", {Skill("claw", 4)});
+    auto* object = Engine::GameObject::Create("LocationPlayer");
+    object->AddComponent<Gameplay::Location::Dev::LocationPlayer>()->pressStrategyChoice = true;
+    auto* view = Show();
+    Engine::Application::Quit();
+    Frames(3);
+    const bool visible = view->IsVisible();
+    Engine::Application::Reset();
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(reports.empty()) << "no choice is pressed after the quit";
 }
 
 TEST_F(SelectStrategyPopupTest, AChoiceReplacedByAnotherBeforeAnAnswerReportsNone) {
