@@ -35,10 +35,6 @@ Tasks::Task<void> Failed(std::exception_ptr error) {
 }
 }  // namespace
 
-std::string BattleCharacterAnimationsView::KindName(CharacterAnimationType type) {
-    return GameShared::User::Data::CharacterAnimationTypeName(type);
-}
-
 const std::array<int, 2> BattleCharacterAnimationsView::ReadyToTakeDamageAnimations = {
     Engine::Animator::StringToHash("Ready (Fight)"), Engine::Animator::StringToHash("Stun-loop")};
 const std::array<int, 8> BattleCharacterAnimationsView::AttackAnimations = {
@@ -126,7 +122,8 @@ Tasks::Task<void> BattleCharacterAnimationsView::TriggerAnimation(
     if (cancellationToken.IsCancellationRequested()) return {};
     auto* a = animator.Get();
     if (a == nullptr) {
-        Engine::Debug::LogError("Animator is null, on TriggerAnimation " + KindName(animationType));
+        Engine::Debug::LogError("Animator is null, on TriggerAnimation " +
+                                GameShared::User::Data::CharacterAnimationTypeName(animationType));
         return {};
     }
     const int kind = static_cast<int>(animationType);
@@ -156,8 +153,9 @@ Tasks::Task<void> BattleCharacterAnimationsView::TriggerAnimation(
             break;
     }
     if (kind >= 20 && kind <= 27) return PlayAttack(animationType, std::move(cancellationToken));
-    return Failed(std::make_exception_ptr(
-        std::invalid_argument("AnimationTrigger '" + KindName(animationType) + "' not exist!")));
+    return Failed(std::make_exception_ptr(std::invalid_argument(
+        "AnimationTrigger '" + GameShared::User::Data::CharacterAnimationTypeName(animationType) +
+        "' not exist!")));
 }
 
 Tasks::Task<void> BattleCharacterAnimationsView::PlayAttack(CharacterAnimationType kind,

@@ -88,8 +88,6 @@ public:
     void TriggerAnimationTest(CharacterAnimationType animationType);
     // The weapon was shrunk by the current block.
     bool IsWeaponHiddenForBlock() const { return _isWeaponHiddenForBlock; }
-    // The kind's name as the logs write it ("Action_1_Attack_Direct", ...); the number for an unknown one.
-    static std::string KindName(CharacterAnimationType type);
 
     // The state entered last is one of states.
     bool IsInState(std::span<const int> states) const;
