@@ -71,7 +71,9 @@ void Lifecycle::StartPass(World& w) {
 
 template <bool Late>
 void Lifecycle::ListPass(World& w) {
-    // Only what was listed when the pass began runs in it; later joiners wait for the next frame.
+    // Only what was listed when the pass began runs in it; later joiners wait for the next frame. Once the
+    // application quits, its quit hooks have run and the singletons are gone: no component is updated any
+    // more, not even later in the frame in which it quit. Only the teardown follows.
     w.passBounds.clear();
     for (const auto& scene : w.scenes)
         w.passBounds.push_back(Late ? scene->_lateUpdateList.size() : scene->_updateList.size());
@@ -79,6 +81,7 @@ void Lifecycle::ListPass(World& w) {
         std::vector<Component*>& list = Late ? w.scenes[s]->_lateUpdateList : w.scenes[s]->_updateList;
         const std::size_t n = w.passBounds[s];
         for (std::size_t i = 0; i < n; ++i) {
+            if (Application::IsQuitting()) return;
             Component* c = list[i];
             if (!c) continue;
             try {

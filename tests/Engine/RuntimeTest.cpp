@@ -229,6 +229,44 @@ TEST_F(RuntimeRunTest, StopsWhenTheApplicationQuits) {
     EXPECT_EQ(quitter->quitHooks, 1);
 }
 
+// The client steps one more frame after a quit before it tears the scenes down: by then the quit hooks
+// have run and the app's singletons are gone, so an update would reach for what is no longer there.
+TEST_F(RuntimeRunTest, NoComponentIsUpdatedOnceTheApplicationQuitsEvenLaterInThatFrame) {
+    struct Counted : Engine::Component {
+        explicit Counted(bool quitsInSecondFrame) : quits(quitsInSecondFrame) {}
+        void Update() override {
+            ++updates;
+            if (quits && Engine::Time::FrameCount() == 2) Engine::Application::Quit();
+        }
+        void LateUpdate() override { ++lateUpdates; }
+        void OnApplicationQuit() override { ++quitHooks; }
+        bool quits;
+        int updates = 0;
+        int lateUpdates = 0;
+        int quitHooks = 0;
+    };
+    Runtime runtime;
+    auto* first = GameObject::Create("first")->AddComponent<Counted>(true);
+    auto* later = GameObject::Create("later")->AddComponent<Counted>(false);
+    Tasks::Task<> waiting = []() -> Tasks::Task<> {
+        co_await Tasks::NextFrame();
+        co_await Tasks::NextFrame();
+        co_await Tasks::NextFrame();
+    }();
+    for (int frame = 0; frame < 4; ++frame) runtime.Step(0.1f);
+
+    // Frame 1 in full; in frame 2 the quit comes from the first one's update, and nothing updates after it.
+    EXPECT_EQ(first->updates, 2);
+    EXPECT_EQ(later->updates, 1);
+    EXPECT_EQ(first->lateUpdates, 1);
+    EXPECT_EQ(later->lateUpdates, 1);
+    EXPECT_EQ(first->quitHooks, 1);
+    EXPECT_EQ(later->quitHooks, 1);
+    // The frames themselves go on: tasks still run in them, as the teardown needs.
+    EXPECT_EQ(Engine::Time::FrameCount(), 4);
+    EXPECT_TRUE(waiting.IsCompleted());
+}
+
 // Resumes at the frame loop's wakes and notes the frame of each resumption.
 Tasks::Task<void> NoteWakes(std::vector<std::int64_t>& frames, int count) {
     for (int i = 0; i < count; ++i) {

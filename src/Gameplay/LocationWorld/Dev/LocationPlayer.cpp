@@ -11,7 +11,6 @@
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Core/UI/UIElement.h"
-#include "Engine/Application.h"
 #include "Engine/Camera.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
@@ -314,8 +313,6 @@ bool LocationPlayer::AnswerDialog() {
 }
 
 void LocationPlayer::Update() {
-    // The frames after the quit tear the app down: its managers are going, and nothing is played any more.
-    if (Engine::Application::IsQuitting()) return;
     // A dialog is read wherever it shows: over a popup (the strategies' introduction) before the popup, and
     // in a room too (a hint the map showed as the way back from a fight went on to the arena).
     if (answersDialogs && AnswerDialog()) return;
