@@ -449,7 +449,6 @@ int main(int argc, char** argv) {
         runtime.Run(seconds);
         // A timed run ends like an interrupted one: the application quits, then the scenes are torn down.
         if (!Engine::Application::IsQuitting()) Engine::Application::Quit();
-        runtime.Step(0.0f);
     }
     StartConfig().reset();
     Engine::Debug::RemoveSink(sink);

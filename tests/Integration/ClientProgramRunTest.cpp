@@ -3,7 +3,7 @@
 // sign-in always writes, stays where it resumes when --location names that location, and quits within two
 // seconds of a signal, also when the double has stopped answering anything, the closing handshake too;
 // and a battle of its --play killed midway resumes on the next start; a story run writes exactly the allowed
-// warning and error lines.
+// warning and error lines, and a signal on the way into the lobby ends the trip there.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -57,6 +57,14 @@ void ServeCheckedInWorld(TestServer::LoopbackServer& server) {
     TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
 }
 
+// The arguments of scripts/run's play: a new guest in the story location, played with --play.
+std::vector<std::string> StoryRunArgs(const TestServer::LoopbackServer& server,
+                                      const TestSupport::TempDir& data) {
+    return {"--host",  server.Address(), "--ca-file",      server.CaFile(),
+            "--data",  data.String(),    "--build-number", "1",
+            "--guest", "--location",     "location1",      "--play"};
+}
+
 TEST(ClientProgramRunTest, AGuestRunStaysInItsStoryLocationWithoutErrorsAndQuitsWithinTwoSeconds) {
     struct Case {
         const char* name;
@@ -105,9 +113,7 @@ TEST(ClientProgramRunTest, ABattleKilledMidwayResumesOnTheNextStart) {
     TestServer::LoopbackServer server;
     ServeCheckedInWorld(server);
     TestSupport::TempDir data;
-    const std::vector<std::string> args{"--host",  server.Address(), "--ca-file",      server.CaFile(),
-                                        "--data",  data.String(),    "--build-number", "1",
-                                        "--guest", "--location",     "location1",      "--play"};
+    const auto args = StoryRunArgs(server, data);
     {
         ClientProcess client(args);
         ASSERT_TRUE(client.ReadUntil("LocationPlayer interacts with location1_hunter_1", 120s))
@@ -167,8 +173,7 @@ TEST(ClientProgramRunTest, AStoryRunWritesOnlyTheAllowedWarningsAndErrors) {
     TestServer::LoopbackServer server;
     ServeCheckedInWorld(server);
     TestSupport::TempDir data;
-    ClientProcess client({"--host", server.Address(), "--ca-file", server.CaFile(), "--data", data.String(),
-                          "--build-number", "1", "--guest", "--location", "location1", "--play"});
+    ClientProcess client(StoryRunArgs(server, data));
     ASSERT_TRUE(client.ReadUntil("LocationPlayer answers", 120s)) << testing::PrintToString(client.Lines());
     ASSERT_TRUE(client.ReadUntil("LocationEvents BattleEnded", 120s))
         << testing::PrintToString(client.Lines());
@@ -199,6 +204,35 @@ TEST(ClientProgramRunTest, AStoryRunWritesOnlyTheAllowedWarningsAndErrors) {
     for (const auto& allowed : AllowedLines)
         EXPECT_NE(std::find(seen.begin(), seen.end(), &allowed), seen.end())
             << "not written by the run: " << allowed.text << " (" << allowed.reason << ")";
+    server.Stop();
+}
+
+// A signal while the clan stage's end takes the portrait on the way into the lobby: the quit hooks run, the
+// scenes go and what was under way ends there. Nothing runs on after the quit to ask the gone app for its
+// parts (the singleton's quit warning) or to carry the trip into the lobby on without it.
+TEST(ClientProgramRunTest, AQuitOnTheWayIntoTheLobbyRunsNothingOfTheTripAfterIt) {
+    TestServer::LoopbackServer server;
+    ServeCheckedInWorld(server);
+    TestSupport::TempDir data;
+    ClientProcess client(StoryRunArgs(server, data));
+    ASSERT_TRUE(client.ReadUntil("PortraitPhotoScreen Initialize", 180s))
+        << testing::PrintToString(client.Lines());
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.WaitForExit(20s), 0);
+    client.ReadToEnd(5s);
+
+    std::vector<std::string> unexpected;
+    for (const auto& line : client.Lines()) {
+        if (!IsWarningOrError(line) || AllowedEntryOf(line)) continue;
+        // The location state logs whatever ends its entry, the teardown's cancellation of its wait too.
+        if (line ==
+            "[Error] Gameplay.GameplayFlow.LocationState OnEnter catch error The operation was canceled.")
+            continue;
+        unexpected.push_back(line);
+    }
+    EXPECT_TRUE(unexpected.empty()) << testing::PrintToString(unexpected);
+    EXPECT_EQ(client.CountContaining("UIManager ViewShow MapWindow"), 0u)
+        << "the trip went on after the quit";
     server.Stop();
 }
 

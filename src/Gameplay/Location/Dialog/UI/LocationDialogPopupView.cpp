@@ -18,6 +18,7 @@
 #include "Gameplay/Location/Dialog/NodeEditor/DialogGraph.h"
 #include "Gameplay/Location/Dialog/Price/DialogPrice.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "Tasks/Cancellation.h"
 #include "Tasks/Waits.h"
 #include "UI/UIElements/TextRevealExtensions.h"
 #include "Utils/AnimatorHashes.h"
@@ -295,6 +296,8 @@ Tasks::Task<void> LocationDialogPopupView::StartTextAnimationAsync(Tasks::Cancel
         auto reveal = ::UI::UIElements::TextRevealExtensions::AnimateTextAsync(
             text, std::move(line), config.CharsPerSecond, config.PauseAfterPunctuation, linked.Token());
         co_await std::move(reveal);
+    } catch (const Tasks::OperationCanceledException&) {
+        // The frame loop going down ends the step's wait: the reveal is over, nothing went wrong.
     } catch (const std::exception& error) {
         Engine::Debug::LogWarning(std::string("LocationDialogPopupView text animation ") + error.what());
     }

@@ -237,6 +237,21 @@ TEST_F(LocationDialogPopupViewTest, PagingRevealsEachNewLineFromItsStart) {
     EXPECT_LT(text->MaxVisibleCharacters(), 60);
 }
 
+// The client quitting while a line is revealed: the teardown ends the reveal's wait, which is no fault.
+TEST_F(LocationDialogPopupViewTest, ATeardownDuringARevealEndsItWithoutAWarning) {
+    SmallDialog dialog;
+    auto& intro = dialog.Speech("intro");
+    dialog.First(intro);
+    texts["intro_1"] = std::string(100, 'a');
+    auto* view = Open(dialog);
+    Until([] { return false; }, 0.2f, 0.01f);
+    ASSERT_LT(LineText(*view)->MaxVisibleCharacters(), 100);
+    shipped.reset();
+    runtime.reset();
+    EXPECT_EQ(log->Lines(Engine::LogType::Warning), std::vector<std::string>{});
+    EXPECT_EQ(log->Lines(Engine::LogType::Error), std::vector<std::string>{});
+}
+
 TEST_F(LocationDialogPopupViewTest, TheSpeakerShowsANameAndAnAvatarOnlyWithAName) {
     struct Case {
         const char* name;
