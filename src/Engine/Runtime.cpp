@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -43,6 +44,15 @@ void LogUnobserved(std::exception_ptr error) {
     } catch (...) {
         Debug::LogError("Unobserved task exception: unknown exception");
     }
+}
+
+// The span as a float that is not less than it: rounded to the nearest float, 1/30 s is a hair less, and
+// the frames would add up to less than the time they span.
+float FrameDelta(std::chrono::steady_clock::duration span) {
+    const double exact = std::chrono::duration<double>(span).count();
+    float delta = static_cast<float>(exact);
+    if (delta < exact) delta = std::nextafter(delta, std::numeric_limits<float>::infinity());
+    return delta;
 }
 
 }  // namespace
@@ -267,9 +277,10 @@ void Runtime::Run(std::optional<double> seconds) {
     auto next = start;
     const auto elapsed = [&] { return std::chrono::duration<double>(Steady::now() - start).count(); };
     while (!Application::IsQuitting() && (!seconds || elapsed() < *seconds)) {
-        const auto now = Steady::now();
-        Step(std::chrono::duration<float>(now - last).count());
-        last = now;
+        // A frame's clock is the time it was due: with the sleep's overshoot in it, three frames at 30 a
+        // second add up to a hair under 100 ms half the time, and a delay of that length waits a frame more.
+        Step(FrameDelta(next - last));
+        last = next;
         if (Application::IsQuitting()) break;
 
         const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 30;

@@ -229,8 +229,8 @@ TEST_F(RuntimeRunTest, StopsWhenTheApplicationQuits) {
     EXPECT_EQ(quitter->quitHooks, 1);
 }
 
-// The client steps one more frame after a quit before it tears the scenes down: by then the quit hooks
-// have run and the app's singletons are gone, so an update would reach for what is no longer there.
+// A quit from an update: by then the quit hooks have run and the app's singletons are gone, so an update
+// later in that frame, or in a frame a host still steps, would reach for what is no longer there.
 TEST_F(RuntimeRunTest, NoComponentIsUpdatedOnceTheApplicationQuitsEvenLaterInThatFrame) {
     struct Counted : Engine::Component {
         explicit Counted(bool quitsInSecondFrame) : quits(quitsInSecondFrame) {}
@@ -265,6 +265,29 @@ TEST_F(RuntimeRunTest, NoComponentIsUpdatedOnceTheApplicationQuitsEvenLaterInTha
     // The frames themselves go on: tasks still run in them, as the teardown needs.
     EXPECT_EQ(Engine::Time::FrameCount(), 4);
     EXPECT_TRUE(waiting.IsCompleted());
+}
+
+// In real time a delay ends in the frame its time is up, not a frame later: at 100 frames a second a 50 ms
+// delay takes five frames, whatever the sleeps between them overshoot and however 0.01 s rounds as a
+// float. A loaded machine makes frames late, which only ever shortens the count.
+TEST_F(RuntimeRunTest, ADelayEndsInTheFrameItsTimeIsUp) {
+    Engine::Application::SetTargetFrameRate(100);
+    Runtime runtime;
+    std::vector<std::int64_t> frames;
+    auto delays = [](std::vector<std::int64_t>& frames) -> Tasks::Task<> {
+        co_await Tasks::NextFrame();
+        for (int i = 0; i < 12; ++i) {
+            frames.push_back(Engine::Time::FrameCount());
+            co_await Tasks::Delay(std::chrono::milliseconds(50));
+        }
+        frames.push_back(Engine::Time::FrameCount());
+        Engine::Application::Quit();
+    }(frames);
+    runtime.Run(10.0);
+    ASSERT_TRUE(delays.IsCompleted());
+    ASSERT_EQ(frames.size(), 13u);
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_LE(frames[i] - frames[i - 1], 5) << "delay " << i << " ended a frame late";
 }
 
 // Resumes at the frame loop's wakes and notes the frame of each resumption.
