@@ -330,7 +330,7 @@ bool CovenPlayer::PressInUnionsPopup() {
     auto unions = GameplayFlow::TryGameplayService<Unions::IUnionManager>();
     bool allied = false;
     for (const auto id : _accepted) allied = allied || (unions && unions->GetUnion(id, UnionState::Active));
-    if (tab == UnionState::Active || !allied || _activeTabOpened) return false;
+    if (tab == UnionState::Active || !allied || _activeTabOpenedIn.lock() == model) return false;
     auto* tabs = popup->_unionsCatagoriesDrawer.Get();
     if (!tabs) return false;
     for (auto* item : tabs->Items()) {
@@ -339,7 +339,7 @@ bool CovenPlayer::PressInUnionsPopup() {
         if (!entry || entry->state != UnionState::Active || selector->_buttons.empty() ||
             !Pressable(selector->_buttons[0].Get()))
             continue;
-        _activeTabOpened = true;
+        _activeTabOpenedIn = model;
         Engine::Debug::Log("CovenPlayer opens the Active tab");
         selector->_buttons[0]->Press();
         return true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -69,7 +70,9 @@ private:
     std::int64_t _answering = 0;
     bool _askDone = false;
     bool _answerActionUsed = false;
-    bool _activeTabOpened = false;
+    // The showing of the unions popup in which it opened the active tab: the accept reloads the popup, and
+    // a popup shown anew opens on its first tab again.
+    std::weak_ptr<const void> _activeTabOpenedIn;
     std::int64_t _walkingTo = 0;
     double _walkSince = 0.0;
     std::map<std::int64_t, double> _seenSince;
