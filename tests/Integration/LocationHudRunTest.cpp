@@ -193,6 +193,7 @@ TEST_F(LocationHudRunTest, TheGuestHealsRunsTheSkillAndTheAmuletAndHidesASenseGr
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_TRUE(manager->IsGroupVisible(Gameplay::Taggable::TagNames::Danger)) << "the other groups stay";
     EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(log->Lines(Engine::LogType::Warning), std::vector<std::string>{});
 }
 
 }  // namespace
