@@ -31,6 +31,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Items/View/GloryFragmentsDrawer.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Power/UI/PowerPopup.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -47,6 +48,7 @@
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Network/GameShared/Location/Rpc/GetLocationProgressRequest.h"
 #include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
+#include "Network/GameShared/Static/Core/PowerLevelStatic.h"
 #include "Network/GameShared/User/Rpc/UpgradePowerLevelRequest.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Services/Wallets/WalletManager.h"
@@ -292,6 +294,14 @@ TEST_F(GameplayRunTest, ThePowerPopupBuysTheNextLevelOnTheServerAndARefusalReloa
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->IsVisible());
     EXPECT_EQ(popup->upgradeToPowerLocalizationParams[0]->ShownText(), "1");
+    // The fragments held against those the next level needs.
+    auto* fragments =
+        popup->GetGameObject()->GetComponentInChildren<Gameplay::Items::View::GloryFragmentsDrawer>();
+    ASSERT_NE(fragments, nullptr);
+    const auto held =
+        GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate("currency_glory_fragments")->Count();
+    const auto need = power->NextPowerLevelStatic()->GloryFragmentsForUpgrade;
+    EXPECT_EQ(fragments->formatedProgressText->GetText(), std::to_string(held) + "/" + std::to_string(need));
     auto upgraded = [&] {
         auto* view = ui->GetUiElement<PowerUpgradedPopupView>(PowerUpgradedPopupViewModel::ViewId, false);
         return view && view->IsVisible() ? view : nullptr;

@@ -153,7 +153,8 @@ TEST_F(ProfileScreenRunTest, TheOwnInfoPageShowsTheGuestsCharacterInAPreviewItGi
     EXPECT_EQ(image->GetTexture(), preview->RenderTexture());
     EXPECT_EQ(Core::App::PreviewManager()->FreeSlotCount(), 2u);
 
-    // Another page hides the info page, which gives its preview back.
+    // Another page hides the info page, which gives its preview back (the statistics page takes one of its
+    // own).
     auto* profile = WaitFor<Profile::RivuruvProfilePopupView>(Profile::RivuruvProfilePopupViewModel::ViewId);
     ASSERT_NE(profile, nullptr);
     for (int i = 0; i < 10; ++i) Frame();
@@ -161,11 +162,55 @@ TEST_F(ProfileScreenRunTest, TheOwnInfoPageShowsTheGuestsCharacterInAPreviewItGi
         if (tab->_id == Profile::RivuruvProfileScreenType::StatisticsTab)
             Tap(tab->_tabSelector->_button.Get());
     if (HasFatalFailure()) return;
-    ASSERT_NE(WaitFor<Profile::RivuruvStatisticsPopupView>(Profile::RivuruvStatisticsPopupViewModel::ViewId),
-              nullptr);
-    ASSERT_TRUE(FramesUntil([] { return Core::App::PreviewManager()->FreeSlotCount() == 3u; }, 100));
-    EXPECT_EQ(viewer->Preview(), nullptr);
+    auto* statistics =
+        WaitFor<Profile::RivuruvStatisticsPopupView>(Profile::RivuruvStatisticsPopupViewModel::ViewId);
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return viewer->Preview() == nullptr; }, 100));
+    ASSERT_TRUE(FramesUntil([&] { return statistics->characterViewer->Preview() != nullptr; }, 100));
+    EXPECT_EQ(Core::App::PreviewManager()->FreeSlotCount(), 2u);
     EXPECT_EQ(image->GetTexture(), nullptr);
+}
+
+// The statistics page and the equipment page show the guest's character each in a preview of its own.
+TEST_F(ProfileScreenRunTest, TheStatisticsAndEquipmentPagesShowTheGuestsCharacter) {
+    OpenTheProfileTab();
+    if (HasFatalFailure()) return;
+    auto* screen = WaitFor<Profile::ProfilePopupView>(Profile::ProfilePopupViewModel::ViewId);
+    auto* profile = WaitFor<Profile::RivuruvProfilePopupView>(Profile::RivuruvProfilePopupViewModel::ViewId);
+    ASSERT_NE(profile, nullptr);
+    const auto look = GameplayServices::PlayerInfo()->TryCustomizationInfo();
+    auto shows = [&](Gameplay::Customization::CharacterUIViewer* viewer) {
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return viewer->Preview() != nullptr; }, 100))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        EXPECT_EQ(viewer->Preview()->CustomizationInfo(), look);
+        auto* image = viewer->_characterDrawers.front()->_characterImage.Get();
+        EXPECT_TRUE(image->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(image->GetTexture(), viewer->Preview()->RenderTexture());
+    };
+
+    for (int i = 0; i < 10; ++i) Frame();
+    for (auto& tab : profile->_tabSelectors)
+        if (tab->_id == Profile::RivuruvProfileScreenType::StatisticsTab)
+            Tap(tab->_tabSelector->_button.Get());
+    if (HasFatalFailure()) return;
+    auto* statistics =
+        WaitFor<Profile::RivuruvStatisticsPopupView>(Profile::RivuruvStatisticsPopupViewModel::ViewId);
+    ASSERT_NE(statistics, nullptr);
+    shows(statistics->characterViewer.Get());
+    if (HasFatalFailure()) return;
+
+    // The profile screen's equipment tab: the statistics page gives its preview back, the equipment page
+    // takes one.
+    for (auto& tab : screen->_tabSelectors)
+        if (tab->_id == Profile::ProfileScreenType::EquipmentTab) Tap(tab->_tabSelector->_button.Get());
+    if (HasFatalFailure()) return;
+    auto* equipment =
+        WaitFor<Profile::RivuruvEquipmentPopupView>(Profile::RivuruvEquipmentPopupViewModel::ViewId);
+    ASSERT_NE(equipment, nullptr);
+    shows(equipment->characterViewer.Get());
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(statistics->characterViewer->Preview(), nullptr);
 }
 
 // The own profile's inventory tab is the shop window on the inventory: it lists what the guest holds (a

@@ -1,6 +1,6 @@
 // The double's own answers to the equipment, emote and spending calls of an account's progress: the worn
-// set, the upgrade whose outcome the double decides, the developer grant and removal, the active emote and
-// spending a currency, each kept in the progress as a server would.
+// set, the upgrade whose outcome the double decides, the developer grant and removal, the active emote,
+// spending a currency and healing with blood, each kept in the progress as a server would.
 
 #include <algorithm>
 #include <exception>
@@ -63,7 +63,7 @@ std::optional<Answer> LoopbackServer::Impl::EquipmentCall(const std::string& acc
     const auto& name = call.CommandName;
     if (name != "SelectEquipmentDeckCommand" && name != "TryUpgradeEquipmentCommand" &&
         name != "CheatModifyEquipmentCommand" && name != "SelectEmoteDeckCommand" &&
-        name != "SpendCurrencyCommand")
+        name != "SpendCurrencyCommand" && name != "UseBloodCommand")
         return std::nullopt;
     const auto found = Progresses.find(account);
     if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
@@ -133,6 +133,14 @@ std::optional<Answer> LoopbackServer::Impl::EquipmentCall(const std::string& acc
             if (std::find(owned.begin(), owned.end(), id) == owned.end())
                 return Fail(GameShared::RpcErrorCode::NotFound, "emote not owned");
         progress.Inventory.EmotesDeck = request.EmoteIds;
+        return Reply(Records::EmptyResponse{});
+    }
+    if (name == "UseBloodCommand") {
+        // One blood drop a point of health, up to the maximum.
+        const auto request = RequestOf<Records::UseBloodRequest>(call);
+        if (!TakeAll(progress, {GameShared::Config::ItemPair("currency_blooddrop", request.CountToHeal)}))
+            return Fail(GameShared::RpcErrorCode::NotEnoughResources, "not enough currency_blooddrop");
+        progress.Health = std::min(progress.Health + request.CountToHeal, progress.MaxHealth);
         return Reply(Records::EmptyResponse{});
     }
     const auto request = RequestOf<Records::SpendCurrencyRequest>(call);

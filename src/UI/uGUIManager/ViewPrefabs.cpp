@@ -103,6 +103,7 @@
 #include "Gameplay/Location/UI/LocationActionButtons.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
+#include "Gameplay/Location/UI/RestoreHealthButton.h"
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
@@ -400,6 +401,15 @@ void ClosableLayout(T& view) {
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 
+// An animator with these parameters on the object.
+Engine::Animator* AnimatorWith(
+    Engine::GameObject* object,
+    std::initializer_list<std::pair<const char*, Engine::AnimatorControllerParameterType>> parameters) {
+    auto* animator = object->AddComponent<Engine::Animator>();
+    for (const auto& [name, type] : parameters) animator->AddParameter(name, type);
+    return animator;
+}
+
 // The restore-health popup: its description over the shop, restart, restore and close buttons.
 void RestoreHealthPopupLayout(Gameplay::Location::UI::RestoreHealthPopupView& view) {
     view.description = LocalizedLabel(Under(view), "Description");
@@ -412,8 +422,8 @@ void RestoreHealthPopupLayout(Gameplay::Location::UI::RestoreHealthPopupView& vi
 
 using Gameplay::BloodVisuals::BloodFlowLayouts;
 
-// The location HUD's player panel: its blood-flow effects (the blood counter and the health display come
-// with the location HUD).
+// The location HUD's player panel: the player's portrait, the health display, the blood counter with the
+// restore-health button and the blood-flow effects.
 void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
     using Gameplay::Lobby::StatsDrawers::StatsDrawersLayouts;
     // The player's portrait, name and level over the health counter, bar and icon and the blood counter.
@@ -421,10 +431,20 @@ void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
     StatsDrawersLayouts::PlayerAvatar(info, "Avatar", false);
     StatsDrawersLayouts::PlayerName(info, "Name");
     StatsDrawersLayouts::PlayerLevel(info, "Level");
-    panel.counter = StatsDrawersLayouts::HpCounterWidget(Under(panel), "HpCounter", false);
+    // The health bar and, behind it, the maximum health the limit leaves.
+    panel.counter = StatsDrawersLayouts::HpCounterWidget(Under(panel), "HpCounter", true);
     panel.hpProgressBar = StatsDrawersLayouts::HpProgress(Under(panel), "HpProgressBar");
     panel.healthIndicator = StatsDrawersLayouts::AmuletProtection(Under(panel), "HealthIndicator");
     panel.bloodCounterAnimations = StatsDrawersLayouts::Counter(Under(panel), "BloodCounter");
+    // A rise of health: the "+N" text and the "Healing" trigger of the panel's animator.
+    panel.restoreHealthText = Label(Under(panel), "RestoreHealthText", false);
+    panel.animator =
+        AnimatorWith(panel.GetGameObject(), {{Gameplay::Location::UI::PlayerInfoPanel::HealingTrigger,
+                                              Engine::AnimatorControllerParameterType::Trigger}});
+    // Beside the blood counter: blood spent for the missing health, shown while health is missing.
+    auto* restore =
+        ChildWith<Gameplay::Location::UI::RestoreHealthButton>(Under(panel), "RestoreHealthButton");
+    restore->button = Button(Under(*restore), "Button");
     panel.bloodFlowAnimation = BloodFlowLayouts::BloodFlow(Under(panel), "BloodFlowAnimation");
     panel.bloodFlowHealAnimation = BloodFlowLayouts::BloodFlow(Under(panel), "BloodFlowHealAnimation");
     panel.bloodFlowRivuruvSenseAnimation =
@@ -434,9 +454,21 @@ void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
 // The character photo screens: nothing to lay out, the screen photographs what its camera sees.
 void PhotoScreenLayout(Gameplay::Wallet::NftPhotoScreen& /*screen*/) {}
 
+// One group toggle of the sense panel: the switch and the look it shows while the group is visible.
+Gameplay::Location::UI::SenseGroupVisibilityToggle* SenseGroupToggle(Transform* parent,
+                                                                     const std::string& name,
+                                                                     Gameplay::Taggable::TagNames group) {
+    auto* toggle = ChildWith<Gameplay::Location::UI::SenseGroupVisibilityToggle>(parent, name);
+    toggle->_controlledTag = group;
+    toggle->_stateToggle = ChildWith<Engine::Toggle>(Under(*toggle), "Toggle");
+    toggle->_stateTransition =
+        Child(Under(*toggle), "On")->AddComponent<Core::Transition::TransitionsGroup>();
+    return toggle;
+}
+
 // The location HUD's sense panel: the button and countdown inside the container shown while the sense is
-// available, the four looks and the attention animator (the group toggles come with the location's screen
-// data).
+// available, the four looks, the look shown while the sense runs, the attention animator and a toggle per
+// group of marked actors.
 void SensePanelLayout(Gameplay::Location::UI::SenseButtonPanel& panel) {
     auto* container = Child(Under(panel), "Container");
     panel.container = container;
@@ -446,6 +478,15 @@ void SensePanelLayout(Gameplay::Location::UI::SenseButtonPanel& panel) {
     panel.statePassiveObjects.push_back(Child(Under(container), "Passive"));
     panel.stateVipActive.push_back(Child(Under(container), "VipActive"));
     panel.stateVipPassive.push_back(Child(Under(container), "VipPassive"));
+    panel.activeTransition =
+        Child(Under(container), "Running")->AddComponent<Core::Transition::TransitionsGroup>();
+    using Gameplay::Taggable::TagNames;
+    auto* toggles = Under(Child(Under(container), "GroupToggles"));
+    for (const auto& [group, name] :
+         {std::pair{TagNames::Blood, "Blood"}, std::pair{TagNames::Danger, "Danger"},
+          std::pair{TagNames::Lootboxes, "Lootboxes"}, std::pair{TagNames::Dialog, "Dialog"},
+          std::pair{TagNames::MainQuest, "MainQuest"}, std::pair{TagNames::SideQuest, "SideQuest"}})
+        panel.settingToggles.emplace_back(SenseGroupToggle(toggles, name, group));
     auto* animator = panel.GetGameObject()->AddComponent<Engine::Animator>();
     animator->AddParameter("show", Engine::AnimatorControllerParameterType::Trigger);
     panel.animator = animator;
@@ -699,6 +740,18 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
 #endif
 }
 
+// A HUD button with states: its container with the button, the timer, the icon and a look per state.
+template <class TButton, class TState>
+void StateButtonParts(TButton& widget, std::initializer_list<std::pair<TState, const char*>> looks) {
+    auto* container = Child(Under(widget), "Container");
+    widget._container = container;
+    widget._button = Button(Under(container), "Button");
+    widget._timer = ChildWith<::UI::UIElements::UITimer>(Under(container), "Timer");
+    widget._icons = {ChildWith<Engine::Image>(Under(container), "Icon")};
+    for (const auto& [state, name] : looks)
+        widget._stateVisuals.push_back({state, {Child(Under(container), name)}});
+}
+
 // The on-screen movement controls: the floating move joystick (its touch area keeps the component, so
 // that the visibility setting can show the base again), the look touch zone and the desktop mouse look,
 // all writing into the canvas input sink.
@@ -737,23 +790,30 @@ void CharacterControllerPanelLayout(Gameplay::CharacterControl::CharacterControl
         .Release();
     panel.mouseLook = mouse;
 
-    // The active emote's button, shown while the player has one.
+    // The action buttons: the active emote's, shown while the player has one.
     auto* emote = ChildWith<Gameplay::Location::UI::LocationEmoteButton>(Under(panel), "EmoteButton");
     auto* container = Child(Under(*emote), "Container");
     emote->_container = container;
     emote->_button = Button(Under(container), "Button");
     emote->_icons = {ChildWith<Engine::Image>(Under(container), "Icon")};
+
+    // Beside it, the worn equipment's location skill and the protection amulet of the shipped
+    // configuration, each with a look per state.
+    using BuffState = Core::Gameplay::Properties::BuffState;
+    StateButtonParts(*ChildWith<Gameplay::Location::UI::LocationSkillButton>(Under(panel), "SkillButton"),
+                     {std::pair{BuffState::Ready, "Ready"}, std::pair{BuffState::Active, "Active"},
+                      std::pair{BuffState::Cooldown, "Cooldown"}});
+    using AmuletState = Gameplay::Saving::Data::AmuletState;
+    auto* amulet =
+        ChildWith<Gameplay::Location::UI::ProtectionAmuletController>(Under(panel), "SunAmuletButton");
+    amulet->_currencyId = "sun_amulet";
+    StateButtonParts(
+        *amulet,
+        {std::pair{AmuletState::Active, "Active"}, std::pair{AmuletState::OnActivation, "OnActivation"},
+         std::pair{AmuletState::Unavailable, "Unavailable"}, std::pair{AmuletState::Passive, "Passive"}});
 }
 
 // ---- the location popups' mission entries ----
-
-Engine::Animator* AnimatorWith(
-    Engine::GameObject* object,
-    std::initializer_list<std::pair<const char*, Engine::AnimatorControllerParameterType>> parameters) {
-    auto* animator = object->AddComponent<Engine::Animator>();
-    for (const auto& [name, type] : parameters) animator->AddParameter(name, type);
-    return animator;
-}
 
 // A quest's entry: its open and completed looks and the animator the popups drive.
 template <class TEntry>

@@ -8,6 +8,7 @@
 #include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/Lobby/PlayToEarn/NftCharacterPopup.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
+#include "Gameplay/Lobby/StatsDrawers/StatsDrawersLayouts.h"
 #include "Gameplay/Wallet/UI/ZylRewardLayouts.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 #include "UI/uGUIManager/TabLayouts.h"
@@ -39,6 +40,8 @@ void PlayToEarnLayouts::WalletPage(RivuruvWalletPopupView& view) {
     view._connectedContainer = connected;
     view._notConnectedContainer = notConnected;
     view._address = ChildWith<Engine::Text>(Under(connected), "Address");
+    // The token balance, its exchange rate and its value.
+    StatsDrawers::StatsDrawersLayouts::Balance(Under(connected), "Balance");
     view._buttonCopy = Button(Under(connected), "CopyButton");
     view._buttonQR = Button(Under(connected), "QRButton");
     view._buttonBNB = Button(Under(connected), "BNBButton");

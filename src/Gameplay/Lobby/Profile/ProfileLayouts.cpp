@@ -18,6 +18,7 @@
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
+#include "Gameplay/Lobby/StatsDrawers/CountDrawers.h"
 #include "Gameplay/Lobby/StatsDrawers/StatsDrawersLayouts.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 #include "UI/uGUIManager/TabLayouts.h"
@@ -181,6 +182,8 @@ void ProfileLayouts::RivuruvInfoPopup(RivuruvInfoPopupView& view) {
 }
 
 void ProfileLayouts::RivuruvStatisticsPopup(RivuruvStatisticsPopupView& view) {
+    view.characterViewer =
+        Customization::AddCharacterViewer(Under(view), Core::App::PreviewManager(), 600.0f);
     view.clanDrawer = ClanName(Under(view));
     view.victimsText = Label(Under(view), "Victims");
     view.battleWonText = Label(Under(view), "BattleWon");
@@ -193,6 +196,22 @@ void ProfileLayouts::RivuruvStatisticsPopup(RivuruvStatisticsPopupView& view) {
 }
 
 void ProfileLayouts::RivuruvEquipmentPopup(RivuruvEquipmentPopupView& view) {
+    view.characterViewer =
+        Customization::AddCharacterViewer(Under(view), Core::App::PreviewManager(), 600.0f);
+    // The own character's live values beside it: bloodline, power and the battle record.
+    using StatsDrawers::StatsDrawersLayouts;
+    auto* bloodline = Under(Child(Under(view), "Bloodline"));
+    StatsDrawersLayouts::ClanCircle(bloodline, "ClanCircle");
+    StatsDrawersLayouts::ClanIcon(bloodline, "ClanIcon");
+    StatsDrawersLayouts::ClanName(bloodline, "ClanName");
+    auto* stats = Under(Child(Under(view), "Stats"));
+    StatsDrawersLayouts::PowerLevel(stats, "Power");
+    StatsDrawersLayouts::ActivityEntry(stats, "Victims")->activityId = ActivityPoints::ActivityId::VictimKill;
+    using Stat = StatsDrawers::ProgressionStatDrawer::StatId;
+    for (const auto& [stat, name] :
+         {std::pair{Stat::BattlesWin, "PvpWins"}, std::pair{Stat::BattlesLose, "PvpLoses"},
+          std::pair{Stat::Referrals, "Referrals"}})
+        StatsDrawersLayouts::ProgressionStat(stats, name)->statId = stat;
     view.databaseButton = Button(Under(view), "DatabaseButton");
     view.helpButton = Button(Under(view), "HelpButton");
 }

@@ -90,6 +90,7 @@ void RivuruvStatisticsPopupView::OnUnsubscribe() {
 
 void RivuruvStatisticsPopupView::Draw(const std::shared_ptr<RivuruvStatisticsPopupViewModel>& model) {
     if (!model) return;
+    if (auto* viewer = characterViewer.Get()) viewer->Bind(model->Customization());
     if (auto* button = referralButton.Get()) button->GetGameObject()->SetActive(model->IsPlayer());
     if (auto* drawer = clanDrawer.Get()) drawer->Bind(model->Clan());
     Write(victimsText, model->Victims);
@@ -118,7 +119,20 @@ void RivuruvEquipmentPopupViewModel::OnHelpButtonClicked() {
     _pages->ShowPlayerProgressFAQ(std::make_shared<PlayerProgressFAQPopupViewModel>());
 }
 
-void RivuruvEquipmentPopupView::Draw(const std::shared_ptr<RivuruvEquipmentPopupViewModel>& /*model*/) {}
+void RivuruvStatisticsPopupView::OnHide() {
+    if (auto* viewer = characterViewer.Get()) viewer->Clean();
+    BasePopupView::OnHide();
+}
+
+void RivuruvEquipmentPopupView::Draw(const std::shared_ptr<RivuruvEquipmentPopupViewModel>& model) {
+    if (!model) return;
+    if (auto* viewer = characterViewer.Get()) viewer->Bind(model->Customization());
+}
+
+void RivuruvEquipmentPopupView::OnHide() {
+    if (auto* viewer = characterViewer.Get()) viewer->Clean();
+    BasePopupView::OnHide();
+}
 
 void RivuruvEquipmentPopupView::OnSubscribe() {
     BasePopupView::OnSubscribe();

@@ -69,6 +69,8 @@ private:
 class RivuruvStatisticsPopupView final
     : public Core::UI::ViewModel::BasePopupView<RivuruvStatisticsPopupView, RivuruvStatisticsPopupViewModel> {
 public:
+    // The character preview of the page's look, given back when the page hides.
+    Engine::Ref<Customization::CharacterUIViewer> characterViewer;
     Engine::Ref<Customization::UI::ClanDrawer> clanDrawer;
     Engine::Ref<Engine::Text> victimsText;
     Engine::Ref<Engine::Text> battleWonText;
@@ -84,6 +86,7 @@ protected:
     void Draw(const std::shared_ptr<RivuruvStatisticsPopupViewModel>& model) override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    void OnHide() override;
 
 private:
     Engine::Action<> _referral{[this] {
@@ -119,6 +122,8 @@ private:
 class RivuruvEquipmentPopupView final
     : public Core::UI::ViewModel::BasePopupView<RivuruvEquipmentPopupView, RivuruvEquipmentPopupViewModel> {
 public:
+    // The character preview of the player's look, given back when the page hides.
+    Engine::Ref<Customization::CharacterUIViewer> characterViewer;
     Engine::Ref<Engine::Button> databaseButton;
     // Opens the player-progress help.
     Engine::Ref<Engine::Button> helpButton;
@@ -127,6 +132,7 @@ protected:
     void Draw(const std::shared_ptr<RivuruvEquipmentPopupViewModel>& model) override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    void OnHide() override;
 
 private:
     Engine::Action<> _database{[this] {

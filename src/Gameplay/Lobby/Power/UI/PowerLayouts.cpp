@@ -8,6 +8,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
 #include "Engine/UI/RectTransform.h"
+#include "Gameplay/Items/View/GloryFragmentsDrawer.h"
 #include "Gameplay/Lobby/Power/UI/PowerPopup.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
@@ -93,6 +94,12 @@ void PowerLayouts::PowerPopup(PowerPopupView& view) {
     view.canUpgradeObjects = {can};
     view.cannotUpgradeObjects = {cannot};
     view.gloryFragmentsToUpgradeTexts = {ChildWith<Engine::Text>(Under(area), "Price")};
+    // The fragments held against those the next level needs ("30/120") and its bar.
+    auto* fragments = ChildWith<::Gameplay::Items::View::GloryFragmentsDrawer>(Under(area), "GloryFragments");
+    fragments->currentProgressText = ChildWith<Engine::Text>(Under(*fragments), "Current");
+    fragments->totalProgressText = ChildWith<Engine::Text>(Under(*fragments), "Total");
+    fragments->formatedProgressText = ChildWith<Engine::Text>(Under(*fragments), "Progress");
+    fragments->progressImage = ChildWith<Engine::Image>(Under(*fragments), "Fill");
     view.upgradeButtons = {Button(Under(can), "UpgradeButton"), Button(Under(cannot), "UpgradeButton")};
     auto* notice = ChildWith<CannotUpgradeNotification>(Under(view), "CannotUpgradeNotice");
     notice->noticeContainer = ::UI::uGUIManager::LayoutBuilders::RectOf(Child(Under(*notice), "Container"));
