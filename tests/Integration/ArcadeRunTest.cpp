@@ -32,22 +32,32 @@ using Gameplay::GameplayFlow::GameplayServices;
 using State = Gameplay::Online::OnlineRoomsManager::State;
 namespace FUI = Gameplay::ArcadeGames::FlappyBat::UI;
 
-class ArcadeRunTest : public StoryRunFixture {};
+class ArcadeRunTest : public StoryRunFixture {
+protected:
+    // A new guest in the arena, from the first story location.
+    void JoinTheArena(const char* device) {
+        StartStoryRun(device);
+        PlayIn("location1");
+        auto rooms = GameplayServices::OnlineRoomsManager();
+        auto joined = rooms->JoinArena();
+        ASSERT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() == State::InRoom; }, 600))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        ASSERT_TRUE(FramesUntil([&] { return joined.IsCompleted(); }, 100));
+    }
+    static Core::Gameplay::InteractionSystem::Interactable* ArcadeMachine() {
+        for (auto* found :
+             Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactable>(false))
+            if (found->GetGameObject()->Name() == Gameplay::Online::RoomObjects::ArcadeMachineName)
+                return found;
+        return nullptr;
+    }
+};
 
 TEST_F(ArcadeRunTest, TheGuestPlaysTheArcadeMachineAndTheDoublesRewardIsGranted) {
-    StartStoryRun("a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7");
-    PlayIn("location1");
+    JoinTheArena("a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7a7");
+    if (HasFatalFailure()) return;
     auto rooms = GameplayServices::OnlineRoomsManager();
-    auto joined = rooms->JoinArena();
-    ASSERT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() == State::InRoom; }, 600))
-        << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    ASSERT_TRUE(FramesUntil([&] { return joined.IsCompleted(); }, 100));
-
-    Core::Gameplay::InteractionSystem::Interactable* machine = nullptr;
-    for (auto* found :
-         Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactable>(false))
-        if (found->GetGameObject()->Name() == Gameplay::Online::RoomObjects::ArcadeMachineName)
-            machine = found;
+    auto* machine = ArcadeMachine();
     ASSERT_NE(machine, nullptr);
     const auto interactors =
         Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactor>(false);
@@ -115,6 +125,41 @@ TEST_F(ArcadeRunTest, TheGuestPlaysTheArcadeMachineAndTheDoublesRewardIsGranted)
             gameWarnings.push_back(line);
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(gameWarnings, std::vector<std::string>{});
+}
+
+// The player walks up to the machine, starts the game and walks away from it: leaving the machine ends the
+// game, and the HUD and the gameplay camera come back.
+TEST_F(ArcadeRunTest, WalkingAwayFromTheArcadeMachineStopsTheGame) {
+    JoinTheArena("a8a8a8a8a8a8a8a8a8a8a8a8a8a8a8a8");
+    if (HasFatalFailure()) return;
+    auto* machine = ArcadeMachine();
+    ASSERT_NE(machine, nullptr);
+    const auto interactors =
+        Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactor>(false);
+    ASSERT_FALSE(interactors.empty());
+    auto* player = interactors.front();
+    const auto atTheMachine = [&] { return player->Targets().contains(machine); };
+    auto* body = player->GetTransform();
+    const auto start = body->Position();
+    body->SetPosition(machine->GetTransform()->Position());
+    ASSERT_TRUE(FramesUntil(atTheMachine, 20));
+    player->Interact(machine);
+    auto arcade = GameplayServices::ArcadeGamesService();
+    ASSERT_TRUE(FramesUntil([&] { return arcade->CurrentGame() != nullptr; }, 100))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    // Standing at the machine keeps the game on.
+    for (int i = 0; i < 10; ++i) Frame();
+    ASSERT_NE(arcade->CurrentGame(), nullptr);
+    ASSERT_TRUE(atTheMachine());
+
+    body->SetPosition(start);
+    ASSERT_TRUE(FramesUntil([&] { return !atTheMachine(); }, 20));
+    ASSERT_TRUE(FramesUntil([&] { return arcade->CurrentGame() == nullptr; }, 20));
+    auto ui = Core::App::UIManager();
+    auto* navigation = ui->GetUiElement<Core::UI::UIElement>("NavigationPanel", false);
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_TRUE(navigation->IsVisible());
+    EXPECT_EQ(Core::App::CameraManager()->CurrentBaseCamera(), Core::App::CameraManager()->GameplayCamera());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lootboxes/AppLootboxScreensEnvironment.h"
 #include "Gameplay/Lootboxes/LootboxScreens.h"
@@ -31,8 +33,10 @@
 #include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/CameraManager/CameraManager.h"
+#include "Network/GameShared/EmptyResponse.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "server/LoopbackServer.h"
+#include "server/ScriptedAnswers.h"
 
 namespace IntegrationTests {
 namespace {
@@ -161,6 +165,62 @@ TEST_F(LootboxRunTest, TheGuestOpensAHeldLootboxFromTheLobbyAndSeesTheDrawnRewar
                   "PlayerLocalProgressHandler TryUpdateNftCard failed: ImageManagerDouble does not capture");
 }
 
+#if RV_DEVELOPER_COMMANDS
+// The testers' button of the lootbox popup buys the product through the server's cheat: a refused cheat
+// grants nothing, a granted one gives the product's items; both go out logged like every command.
+TEST_F(LootboxRunTest, TheTestersButtonGrantsTheLootboxOnlyWhenTheServerGrantsIt) {
+    TravelFromTheFirstLocationToTheLobby();
+    if (HasFatalFailure()) return;
+    GiveALootbox();
+    if (HasFatalFailure()) return;
+    const auto module =
+        Core::App::GlobalConfig()->GetConfigOfType<Gameplay::Shop::Configs::InAppModuleConfig>();
+    const auto product = module->GetLootboxProductConfig("coffin_common");
+    ASSERT_NE(product, nullptr);
+    const auto config = module->GetProductConfig(product->Id());
+    ASSERT_NE(config, nullptr);
+    const auto granted =
+        Gameplay::Items::InventoryItemPairArrayExtensions::TotalCount(config->GetItems(), "coffin_common");
+    ASSERT_GT(granted, 0);
+
+    auto* holder = Engine::GameObject::Create<Engine::RectTransform>("LobbyLootboxes");
+    auto* card = Lootboxes::LootboxLayouts::Card(holder->GetTransform(), "LootboxCard",
+                                                 std::make_shared<Lootboxes::AppLootboxScreensEnvironment>(),
+                                                 true, true);
+    card->Bind(std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig>(product));
+    Tap(card->openButtons[0].Get());
+    if (HasFatalFailure()) return;
+    auto* popup = WaitFor<Lootboxes::LootboxPurchasePopupView>(Lootboxes::LootboxPurchasePopupView::ScreenId);
+    ASSERT_NE(popup, nullptr);
+    auto* cheat = ButtonUnder(*popup, "CheatAddLootboxButton");
+    ASSERT_NE(cheat, nullptr);
+    const auto sent = [&] {
+        int count = 0;
+        for (const auto& call : server.Calls()) count += call.CommandName == "CheatPurchaseCommand";
+        return count;
+    };
+
+    server.OnCall("CheatPurchaseCommand", [](const TestServer::CallInfo&) {
+        return TestServer::Fail(GameShared::RpcErrorCode::NotAllowed);
+    });
+    Tap(cheat);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains("CheatPurchaseCommand: "); }, 400))
+        << testing::PrintToString(log->Lines());
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(Held(), 1) << "a refused cheat grants nothing";
+    EXPECT_EQ(sent(), 1) << "a server's refusal is not sent again";
+
+    server.OnCall("CheatPurchaseCommand",
+                  [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });
+    Tap(cheat);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(FramesUntil([&] { return Held() == 1 + granted; }, 400)) << Held();
+    EXPECT_EQ(sent(), 2);
+    EXPECT_TRUE(log->Contains("NetworkManager Sending RPC Command: CheatPurchaseCommand"));
+    EXPECT_TRUE(log->Contains("NetworkManager Got RPC Response Command: CheatPurchaseCommand"));
+}
+#endif
 }  // namespace
 }  // namespace IntegrationTests
 

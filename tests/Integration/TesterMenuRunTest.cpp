@@ -19,10 +19,14 @@
 #include "Engine/Input.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Gameplay/Develop/DevLoadLevelPopup.h"
 #include "Gameplay/Develop/DevOptionsPopup.h"
+#include "Gameplay/Develop/DevShowProductsPopup.h"
 #include "Gameplay/Develop/DevSkipProgressPopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
 #include "Meta/ImageManager/ImageManager.h"
@@ -163,6 +167,35 @@ TEST_F(TesterMenuRunTest, OnlyAFingerHeldThreeSecondsInTheLowerLeftSquareSendsTh
         << Engine::Clipboard::Text();
     // The game server is reachable: the bug report opens.
     EXPECT_NE(WaitFor<Gameplay::Lobby::Feedback::SendFeedbackPopupView>("SendFeedbackPopupView"), nullptr);
+}
+
+// The menu's other popups: the product preview opens and closes, and the level loader takes the player from
+// the lobby into the first story location.
+TEST_F(TesterMenuRunTest, TheMenuOpensTheProductPreviewAndTheLevelLoaderWhichTravels) {
+    auto* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    auto* menuButton =
+        panel->GetTransform()->Find("DevMenuButton")->GetGameObject()->GetComponent<Engine::Button>();
+    ASSERT_TRUE(menuButton->Press());
+    auto* menu = WaitFor<Gameplay::Develop::DevOptionsPopupView>("DevOptionsPopupView");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->showProductsButton.Get()->Press());
+    auto* products = WaitFor<Gameplay::Develop::DevShowProductsPopupView>("DevShowProductsPopupView");
+    ASSERT_NE(products, nullptr);
+    ASSERT_FALSE(products->closeButtons.empty());
+    ASSERT_TRUE(products->closeButtons.front().Get()->Press());
+    ASSERT_TRUE(FramesUntil([&] { return !products->IsVisible(); }, 100));
+
+    ASSERT_TRUE(menu->loadLevelButton.Get()->Press());
+    auto* loader = WaitFor<Gameplay::Develop::DevLoadLevelPopupView>("DevLoadLevelPopupView");
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(loader->location01Button.Get()->Press());
+    auto manager = GameplayServices::LocationManager();
+    ASSERT_TRUE(FramesUntil([&] {
+        return manager->CurrentLocationId() == "location1" && manager->UiFlow() &&
+               manager->UiFlow()->IsInMainLoop();
+    })) << testing::PrintToString(UnexpectedErrors());
+    EXPECT_EQ(Shown<Gameplay::Develop::DevLoadLevelPopupView>("DevLoadLevelPopupView"), nullptr);
 }
 
 }  // namespace

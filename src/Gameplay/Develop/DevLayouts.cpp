@@ -26,6 +26,8 @@ using ::UI::uGUIManager::LayoutBuilders::Under;
 
 void DevLayouts::OptionsPopup(DevOptionsPopupView& view) {
     view.skipProgressButton = Button(Under(view), "SkipProgressButton");
+    view.loadLevelButton = Button(Under(view), "LoadLevelButton");
+    view.showProductsButton = Button(Under(view), "ShowProductsButton");
     auto* listener = ChildWith<DevLogListener>(Under(view), "LastLogLine");
     listener->m_text = listener->GetGameObject()->AddComponent<Engine::Text>();
     view.logListener = listener;

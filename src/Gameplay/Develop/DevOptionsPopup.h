@@ -25,6 +25,8 @@ class UIManager;
 namespace Gameplay::Develop {
 
 class IDevSkipProgressEnvironment;
+class DevLoadLevelPopupViewModel;
+class DevShowProductsPopupViewModel;
 
 class DevToolsService : public Core::IDisposable, public std::enable_shared_from_this<DevToolsService> {
 public:
@@ -32,15 +34,21 @@ public:
         std::shared_ptr<::UI::uGUIManager::UIManager> uiManager;
         // A new environment per progress-skip popup.
         std::function<std::shared_ptr<IDevSkipProgressEnvironment>()> makeSkipProgressEnvironment;
+        // A new view model per level loader, per product preview.
+        std::function<std::shared_ptr<DevLoadLevelPopupViewModel>()> makeLoadLevel;
+        std::function<std::shared_ptr<DevShowProductsPopupViewModel>()> makeShowProducts;
     };
 
-    // std::invalid_argument without the screen manager or the environment maker.
+    // std::invalid_argument without the screen manager or one of the makers.
     explicit DevToolsService(Dependencies dependencies);
 
     // "DevOptionsPopupView" for the gameplay's menu; the battle's has no screen.
     void OpenMenu(OpenDevMenuButton::MenuType type);
     // "DevSkipProgressPopupView".
     void OpenSkipProgress();
+    // "DevLoadLevelPopupView", "DevShowProductsPopupView".
+    void OpenLoadLevel();
+    void OpenShowProducts();
 
     void Dispose() override {}
 
@@ -55,15 +63,25 @@ class DevOptionsPopupViewModel final
 public:
     static constexpr const char* ViewId = "DevOptionsPopupView";
 
-    explicit DevOptionsPopupViewModel(std::function<void()> openSkipProgress)
-        : BasePopupViewModel(nullptr, nullptr, -1), _openSkipProgress(std::move(openSkipProgress)) {}
+    struct Openers {
+        std::function<void()> skipProgress;
+        std::function<void()> loadLevel;
+        std::function<void()> showProducts;
+    };
 
-    void ProcessClickSkipProgress() {
-        if (_openSkipProgress) _openSkipProgress();
-    }
+    explicit DevOptionsPopupViewModel(Openers openers)
+        : BasePopupViewModel(nullptr, nullptr, -1), _openers(std::move(openers)) {}
+
+    void ProcessClickSkipProgress() { Open(_openers.skipProgress); }
+    void ProcessClickLoadLevel() { Open(_openers.loadLevel); }
+    void ProcessClickShowProducts() { Open(_openers.showProducts); }
 
 private:
-    std::function<void()> _openSkipProgress;
+    static void Open(const std::function<void()>& opener) {
+        if (opener) opener();
+    }
+
+    Openers _openers;
 };
 
 class DevOptionsPopupView final
@@ -71,6 +89,8 @@ class DevOptionsPopupView final
 public:
     // Editor data.
     Engine::Ref<Engine::Button> skipProgressButton;
+    Engine::Ref<Engine::Button> loadLevelButton;
+    Engine::Ref<Engine::Button> showProductsButton;
     Engine::Ref<DevLogListener> logListener;
     Engine::Ref<CheatExpandableGroup> cheatsGroup;
     // The blood drops' row.
@@ -86,6 +106,12 @@ protected:
         BasePopupView::OnSubscribe();
         SubscribeButton(skipProgressButton.Get(), [this] {
             if (auto model = Target()) model->ProcessClickSkipProgress();
+        });
+        SubscribeButton(loadLevelButton.Get(), [this] {
+            if (auto model = Target()) model->ProcessClickLoadLevel();
+        });
+        SubscribeButton(showProductsButton.Get(), [this] {
+            if (auto model = Target()) model->ProcessClickShowProducts();
         });
     }
 };

@@ -24,6 +24,7 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/Buttons.h"
 
@@ -43,6 +44,16 @@ public:
 
 protected:
     void Execute() override;
+};
+
+// The character preview's zoom switch of the tester menu; pressing it does nothing yet.
+class DevChangeZoomTypeButton : public ::UI::UIElements::ActionButton {
+public:
+    // Editor data.
+    Engine::Ref<Customization::CharacterUIViewer> characterUIViewer;
+
+protected:
+    void Execute() override {}
 };
 
 // Sends the client log once a single finger has stayed down for m_touchTime after touching down inside

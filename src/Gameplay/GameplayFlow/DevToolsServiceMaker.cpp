@@ -10,9 +10,12 @@
 #include "Core/Patterns/ServiceLocator.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Develop/AppDevSkipProgressEnvironment.h"
+#include "Gameplay/Develop/DevLoadLevelPopup.h"
 #include "Gameplay/Develop/DevOptionsPopup.h"
+#include "Gameplay/Develop/DevShowProductsPopup.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/GameplayFlow/DevPopupsMaker.h"
 #include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -39,6 +42,9 @@ std::shared_ptr<Develop::DevToolsService> MakeDevToolsService(
         services.uiManager = Core::App::RequireUIManager();
         return std::make_shared<Develop::AppDevSkipProgressEnvironment>(std::move(services));
     };
+    // Over the session's services as they are when the button is pressed.
+    dependencies.makeLoadLevel = [] { return MakeDevLoadLevelPopupViewModel(); };
+    dependencies.makeShowProducts = [] { return MakeDevShowProductsPopupViewModel(); };
     return std::make_shared<Develop::DevToolsService>(std::move(dependencies));
 }
 

@@ -31,8 +31,7 @@
 
 #if RV_DEVELOPER_COMMANDS
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
-#include "Network/GameShared/Cheat/Rpc/CheatPurchaseRequest.h"
-#include "Network/GameShared/EmptyResponse.h"
+#include "Network/RpcCommands/RpcCommands.h"
 #endif
 
 namespace Gameplay::Shop::Lootboxes {
@@ -187,18 +186,19 @@ void AppLootboxScreensEnvironment::ShowInfo(const Configs::LootboxItem& item, En
 
 #if RV_DEVELOPER_COMMANDS
 void AppLootboxScreensEnvironment::CheatPurchase(const std::string& productId) {
-    GameShared::Cheat::Rpc::CheatPurchaseRequest request;
+    Network::RpcCommands::CheatPurchaseCommand::Request request;
     request.ShopItemStaticId = productId;
-    [](GameShared::Cheat::Rpc::CheatPurchaseRequest sent) -> Tasks::Task<void> {
-        co_await ::Core::App::RequireGameNetwork()
-            ->SendRpc<GameShared::Cheat::Rpc::CheatPurchaseRequest, GameShared::EmptyResponse>(
-                "CheatPurchaseCommand", std::move(sent));
-    }(std::move(request))
-                                                                 .Forget();
-    const auto purchasing = Purchasing();
-    if (!purchasing || !purchasing->inAppModuleConfig()) return;
-    if (const auto product = purchasing->inAppModuleConfig()->GetProductConfig(productId))
-        GiveReward(product->GetItems(), true).Forget();
+    // The items are shown only once the server has granted them: a refused cheat grants nothing.
+    [](std::shared_ptr<AppLootboxScreensEnvironment> self,
+       Network::RpcCommands::CheatPurchaseCommand::Request sent, std::string product) -> Tasks::Task<void> {
+        co_await ::Core::App::RequireGameNetwork()->Execute(Network::RpcCommands::CheatPurchaseCommand{},
+                                                            std::move(sent));
+        const auto purchasing = self->Purchasing();
+        if (!purchasing || !purchasing->inAppModuleConfig()) co_return;
+        if (const auto config = purchasing->inAppModuleConfig()->GetProductConfig(product))
+            co_await self->GiveReward(config->GetItems(), true);
+    }(shared_from_this(), std::move(request), productId)
+                                                                                             .Forget();
 }
 #endif
 

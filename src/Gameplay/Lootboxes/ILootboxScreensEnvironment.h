@@ -99,7 +99,8 @@ public:
     virtual void ShowInfo(const Configs::LootboxItem& item, Engine::Button* at) = 0;
 
 #if RV_DEVELOPER_COMMANDS
-    // CheatPurchaseCommand of the product, not awaited, and its items granted locally with notification.
+    // CheatPurchaseCommand of the product, not awaited; once the server has granted it, its items granted
+    // locally with notification (nothing when it refuses).
     virtual void CheatPurchase(const std::string& productId) = 0;
 #endif
 };

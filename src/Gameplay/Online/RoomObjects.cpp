@@ -36,9 +36,11 @@ std::shared_ptr<ArcadeGames::ArcadeGamesService> SessionArcadeGames() {
     return services ? services->TryGetService<ArcadeGames::ArcadeGamesService>() : nullptr;
 }
 
-// A door of the room: its trigger body and its interaction point running `actions` on Interact.
+// A door of the room: its trigger body and its interaction point running `actions` on Interact and
+// `leaveActions` when the player walks out of it.
 Engine::GameObject* MakeDoor(const char* name, Engine::Vector3 position,
-                             InteractionActionsSequence::ActionList actions) {
+                             InteractionActionsSequence::ActionList actions,
+                             InteractionActionsSequence::ActionList leaveActions = {}) {
     auto* object = Engine::GameObject::Create(name);
     object->SetActive(false);
     object->GetTransform()->SetPosition(position);
@@ -51,6 +53,12 @@ Engine::GameObject* MakeDoor(const char* name, Engine::Vector3 position,
     interact->_id = Core::Gameplay::InteractionSystem::InteractionNames::Interact;
     interact->_sequence->_actions = std::move(actions);
     point->_interactionActions = {interact};
+    if (!leaveActions.empty()) {
+        auto leave = std::make_shared<Core::Gameplay::InteractionSystem::Interactable::Action>();
+        leave->_id = Core::Gameplay::InteractionSystem::InteractionNames::Deselect;
+        leave->_sequence->_actions = std::move(leaveActions);
+        point->_interactionActions.push_back(leave);
+    }
     object->SetActive(true);
     return object;
 }
@@ -94,11 +102,12 @@ void RoomObjects::Build(
     stands->GetTransform()->SetPosition(StandsPosition);
     climb->m_playerPosition = stands->GetTransform();
 
-    // The arena's arcade machine runs the flying mini-game.
+    // The arena's arcade machine runs the flying mini-game; walking away from it ends the game.
     if (arena) {
         auto play = std::make_shared<ArcadeGames::StartArcadeGameAction>(activities, &SessionArcadeGames);
         play->_arcadeGameType = GameShared::User::Data::ArcadeGameType::FlappyBat;
-        MakeDoor(ArcadeMachineName, ArcadeMachinePosition, {play});
+        MakeDoor(ArcadeMachineName, ArcadeMachinePosition, {play},
+                 {std::make_shared<ArcadeGames::StopArcadeActiveGameAction>(&SessionArcadeGames)});
     }
 }
 

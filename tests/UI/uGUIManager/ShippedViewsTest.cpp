@@ -1291,8 +1291,10 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     cases.push_back({"TestBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::NewBattleUI>, Group::Game});
     cases.push_back(
         {"DevOptionsPopupView",
-         Shows<Gameplay::Develop::DevOptionsPopupView, Gameplay::Develop::DevOptionsPopupViewModel>(
-             [] { return std::make_shared<Gameplay::Develop::DevOptionsPopupViewModel>(nullptr); })});
+         Shows<Gameplay::Develop::DevOptionsPopupView, Gameplay::Develop::DevOptionsPopupViewModel>([] {
+             return std::make_shared<Gameplay::Develop::DevOptionsPopupViewModel>(
+                 Gameplay::Develop::DevOptionsPopupViewModel::Openers{});
+         })});
     cases.push_back(
         {"DevSkipProgressPopupView",
          Shows<Gameplay::Develop::DevSkipProgressPopupView, Gameplay::Develop::DevSkipProgressPopupViewModel>(
@@ -1527,6 +1529,30 @@ TEST_F(ShippedViewsTest, TheStartScreensLanguageButtonOpensTheLanguagePicker) {
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->IsVisible());
 }
+
+#if RV_DEVELOPER_COMMANDS
+// A tab of one text: the provider shows the text popup in the tab's container with its text, no close
+// callback, and hides it there again.
+TEST_F(ShippedViewsTest, TheTextTabProviderShowsItsTextInTheContainer) {
+    Gameplay::Develop::TestTextPopupViewModelProvider provider("tab text");
+    EXPECT_EQ(provider.View(), "TestTextPopupView");
+    auto* container = Engine::GameObject::Create<Engine::RectTransform>("Tab")->GetTransform();
+    auto* tab = static_cast<Engine::RectTransform*>(container);
+    const auto [model, drawer] = provider.Show(tab);
+    Frames(1);
+    auto* view = dynamic_cast<Gameplay::Develop::TestTextPopupView*>(drawer);
+    ASSERT_NE(view, nullptr);
+    auto* above = view->GetTransform()->Parent();
+    while (above && above != container) above = above->Parent();
+    EXPECT_EQ(above, container) << "shown in the tab";
+    EXPECT_EQ(view->_text->GetText(), "tab text");
+    EXPECT_EQ(model, provider.ViewModel()) << "one view model for the tab";
+    EXPECT_TRUE(view->IsVisible());
+    provider.Hide(tab);
+    Frames(1);
+    EXPECT_FALSE(view->IsVisible());
+}
+#endif
 
 }  // namespace
 }  // namespace UITests

@@ -13,6 +13,7 @@
 
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Core/UI/ViewModel/BaseViewModel.h"
+#include "Core/UI/ViewModel/BaseViewModelProvider.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Text.h"
 
@@ -45,6 +46,20 @@ protected:
     void Draw(const std::shared_ptr<TestTextPopupViewModel>& model) override {
         if (auto* text = _text.Get(); text && model) text->SetText(model->Text());
     }
+};
+
+// A tab of a multi-tab popup showing one text.
+class TestTextPopupViewModelProvider final
+    : public Core::UI::ViewModel::BaseViewModelProvider<TestTextPopupView, TestTextPopupViewModel> {
+public:
+    explicit TestTextPopupViewModelProvider(std::string text)
+        : _viewModel(std::make_shared<TestTextPopupViewModel>(std::move(text), nullptr)) {}
+
+    std::shared_ptr<Core::UI::ViewModel::BaseViewModel<>> ViewModel() override { return _viewModel; }
+    std::string View() override { return TestTextPopupViewModel::ViewId; }
+
+private:
+    std::shared_ptr<TestTextPopupViewModel> _viewModel;
 };
 
 }  // namespace Gameplay::Develop

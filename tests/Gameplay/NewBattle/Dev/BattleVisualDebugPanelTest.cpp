@@ -1,6 +1,10 @@
 // The battle HUD's visual debug panel as laid out: what it reports while it listens, what its pages, toggle
 // and reset do, and that a hidden panel reports nothing.
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
+#if RV_DEVELOPER_COMMANDS
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -163,3 +167,5 @@ TEST_F(BattleVisualDebugPanelTest, AHiddenOrDeinitializedPanelReportsNothing) {
 
 }  // namespace
 }  // namespace BattleVisualDebugTests
+
+#endif
