@@ -29,9 +29,12 @@
 #include "Engine/GameObject.h"
 #include "Engine/Permission.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/SystemBrowser.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -228,6 +231,15 @@ TEST_F(AccountScreensRunTest, ANewPhraseIsShownConfirmedAndProtectedByAPinAndSig
     StartApp();
     auto* start = WaitDialog<Popups::DialogPopupView>(States::IntroState::StartPanelId);
     ASSERT_NE(start, nullptr) << Stuck();
+    // The start screen shows the privacy policy link; on a first run the server's "urls" have not arrived
+    // yet, so it opens nothing, with a warning, and the screen stays.
+    Engine::SystemBrowser::Reset();
+    auto* privacy = WaitShown<UI::UIElements::BaseUIButton>(States::IntroState::PrivacyPolicyButtonId);
+    ASSERT_NE(privacy, nullptr) << Stuck();
+    Press(privacy->Button());
+    EXPECT_TRUE(Engine::SystemBrowser::OpenedUrls().empty());
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "LoginButtons no configuration \"urls\""));
+    EXPECT_TRUE(start->IsVisible());
     Press(start->noButton.Get());
     auto* question = WaitDialog<Popups::DialogPopupView>(States::GuestLoginState::DialogId);
     ASSERT_NE(question, nullptr) << Stuck();
@@ -238,6 +250,16 @@ TEST_F(AccountScreensRunTest, ANewPhraseIsShownConfirmedAndProtectedByAPinAndSig
     ASSERT_NE(created, nullptr) << Stuck();
     const auto words = created->wordsPanel()->GetWords();
     ASSERT_EQ(words.size(), 12u);
+    // The grid laid its cells out in rows of three.
+    const auto& cells = created->wordsPanel()->keywords();
+    const auto at = [&](std::size_t i) {
+        return static_cast<Engine::RectTransform*>(cells[i]->GetGameObject()->GetTransform())
+            ->AnchoredPosition();
+    };
+    EXPECT_EQ(at(1).y, at(0).y);
+    EXPECT_GT(at(1).x, at(0).x);
+    EXPECT_EQ(at(3).x, at(0).x);
+    EXPECT_LT(at(3).y, at(0).y);
     std::string phrase;
     for (const auto& word : words) phrase += (phrase.empty() ? "" : " ") + word;
     Meta::AccountManager::AuthenticateData::WalletAccount expected;

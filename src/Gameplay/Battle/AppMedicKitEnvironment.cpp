@@ -14,6 +14,7 @@
 #include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
+#include "Gameplay/Shop/UI/PurchasePopups.h"
 #include "Network/GameShared/Static/Core/PveStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -54,9 +55,21 @@ bool AppMedicKitEnvironment::ShowPurchasePopup(const Shop::Configs::IProductConf
                                                const std::string& buttonId, const std::string& windowId,
                                                std::function<void()> onAfterHide) {
     // The popup keeps the product: the configuration's own shared one.
-    return Shop::UI::AppPurchasePopupsEnvironment::ShowInAppPurchasePopup(
-        product.PurchasePopup(), GetProductConfig(product.Id()), buttonId, windowId, nullptr,
-        std::move(onAfterHide));
+    const std::string screen = product.PurchasePopup().empty() ? Shop::UI::InAppPurchasePopupView::ScreenId
+                                                               : product.PurchasePopup();
+    if (!Shop::UI::AppPurchasePopupsEnvironment::ShowInAppPurchasePopup(
+            screen, GetProductConfig(product.Id()), buttonId, windowId, nullptr, std::move(onAfterHide)))
+        return false;
+    const auto ui = ::Core::App::UIManager();
+    _purchasePopupView = ui ? ui->GetUiElement<::Core::UI::UIElement>(screen, false) : nullptr;
+    return true;
+}
+
+void AppMedicKitEnvironment::HidePurchasePopup() {
+    auto* view = _purchasePopupView.Get();
+    _purchasePopupView = nullptr;
+    const auto ui = ::Core::App::UIManager();
+    if (view != nullptr && ui && view->IsVisible()) ui->ViewHide(view);
 }
 
 void AppMedicKitEnvironment::PlaySound(::Core::Media::SoundId sound) {

@@ -2,6 +2,8 @@
 
 // The running app's side of the medic kits: the screen manager, the shop's products and the message bus.
 
+#include "Core/UI/UIElement.h"
+#include "Engine/Ref.h"
 #include "Gameplay/Battle/MedicKitService.h"
 
 namespace Gameplay::Battle {
@@ -16,8 +18,12 @@ public:
     std::shared_ptr<const Shop::Configs::IProductConfig> GetProductConfig(const std::string& id) override;
     bool ShowPurchasePopup(const Shop::Configs::IProductConfig& product, const std::string& buttonId,
                            const std::string& windowId, std::function<void()> onAfterHide) override;
-    void HidePurchasePopup() override {}
+    // Hides the offer shown last, when it is still shown.
+    void HidePurchasePopup() override;
     void PlaySound(::Core::Media::SoundId sound) override;
+
+private:
+    Engine::Ref<::Core::UI::UIElement> _purchasePopupView;
 };
 
 }  // namespace Gameplay::Battle

@@ -1083,7 +1083,11 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             // The skills inventory and strategies, built from the record loaded at login.
             CreateStep<Lobby::Skills::SkillsManager, Lobby::Skills::ISkillsManager>(
                 [](Self& self) {
-                    auto dependencies = Lobby::Skills::AppSkillsEnvironment::MakeDependencies();
+                    auto dependencies = Lobby::Skills::AppSkillsEnvironment::MakeDependencies(
+                        [rooms = laterIn(self)(std::type_identity<Online::OnlineRoomsManager>{})] {
+                            const auto live = rooms();
+                            return live && live->IsInArena();
+                        });
                     dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
                     dependencies.powerService = self.Services().GetService<Player::Power::IPowerService>();
                     dependencies.questService =
@@ -1247,16 +1251,13 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                     self.Services().GetService<Player::PlayerInfo>(),
                     Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig()));
             }),
-            // The whole mailbox is loaded before the service is registered.
-            [] {
-                auto step = CreateStep<Mail::MailService, Mail::IMailService>(
-                    [](Self& self) { return MakeMailService(self); },
-                    [](Self&, std::shared_ptr<Mail::MailService> mail) -> Tasks::Task<void> {
-                        co_await mail->Initialize({});
-                    });
-                step.tokenTest = true;
-                return step;
-            }(),
+            // The whole mailbox is loaded, with the creation token, before the next step.
+            Step{true,
+                 [](Self& self, const Tokens& tokens) -> Tasks::Task<void> {
+                     auto mail = MakeMailService(self);
+                     self.Register<Mail::IMailService>(mail);
+                     co_await mail->Initialize(tokens.creation);
+                 }},
             // The chat follows the rooms service's state.
             CreateStep<Online::Chat::ChatService, Online::Chat::IChatService>(
                 [](Self& self) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/Random.h"
 
@@ -43,6 +44,16 @@ void HintDrawer::OnDestroy() {
 }
 
 void HintDrawer::StartTimer() {
+    // A change time of zero or less would elapse at once and restart from its own callback without end.
+    if (!(changeHintSeconds > 0.0f)) {
+        if (!_refusedChangeTime)
+            Engine::Debug::LogError(
+                Engine::Format("HintDrawer changeHintSeconds must be above 0, is {0}: "
+                               "the hint does not change",
+                               changeHintSeconds));
+        _refusedChangeTime = true;
+        return;
+    }
     _changeHintTimer->Start(
         _changeHintTime,
         [this] {

@@ -10,7 +10,8 @@
 namespace UI::UIElements {
 
 // Shows a random hint (title and body terms numbered from 1) while enabled, changing it every
-// changeHintSeconds, rounded up to whole seconds of game time.
+// changeHintSeconds, rounded up to whole seconds of game time. A change time not above 0 is refused with one
+// error: the first hint stays.
 class HintDrawer : public Engine::Component {
 public:
     static constexpr const char* HintsCountKey = "hints/hints_count";
@@ -33,6 +34,7 @@ private:
 
     std::unique_ptr<Utils::TimerTool> _changeHintTimer = std::make_unique<Utils::TimerTool>();
     Utils::TimeSpan _changeHintTime{};
+    bool _refusedChangeTime = false;  // logged once
 };
 
 }  // namespace UI::UIElements

@@ -640,6 +640,15 @@ void StartButtonLayout(::UI::UIElements::BaseUIButton& element) {
     element.button = element.GetGameObject()->AddComponent<Engine::Button>();
 }
 
+// Pressing it opens the privacy policy of the "urls" configuration in the browser.
+void PrivacyPolicyButtonLayout(::UI::UIElements::BaseUIButton& element) {
+    StartButtonLayout(element);
+    auto* opener =
+        element.GetGameObject()->AddComponent<Meta::AccountManager::UIComponents::Buttons::OpenUrlButton>();
+    opener->link = "PrivacyPolicy";
+    opener->button = element.button.Get();
+}
+
 // Pressing it opens the language picker.
 void LanguageSelectButtonLayout(::UI::UIElements::BaseUIButton& element) {
     StartButtonLayout(element);
@@ -1231,7 +1240,7 @@ const Prefab Prefabs[] = {
     {"StartPanel", &Make<Popups::DialogPopupView, DialogLayout>},
     {"StartLoadingPopupView", &Make<Meta::AccountManager::StartLoadingPopupView, StartLoadingLayout>},
     {"ContinueButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
-    {"PrivacyPolicyButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
+    {"PrivacyPolicyButton", &Make<::UI::UIElements::BaseUIButton, PrivacyPolicyButtonLayout>},
     {"LanguageSelectButton", &Make<::UI::UIElements::BaseUIButton, LanguageSelectButtonLayout>},
     {"ConfirmMigrationDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
     {"LoadAccountScreen", &Make<Meta::AccountManager::LoadAccountScreen, LoadAccountLayout>},

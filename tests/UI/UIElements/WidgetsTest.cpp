@@ -7,6 +7,7 @@
 
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/Application.h"
+#include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/RectTransform.h"
 #include "UI/UIElements/AppVersionDrawer.h"
@@ -186,6 +187,29 @@ TEST_F(HintDrawerTest, HintsChangeInWholeSecondsWhileEnabled) {
     EXPECT_EQ(hints->titleLocalize.Get()->Term(), seen.back());
     EXPECT_EQ(seen.size(), before);
     EXPECT_EQ(seen.front().rfind("hints/hint_title_", 0), 0u);
+}
+
+TEST_F(HintDrawerTest, AChangeTimeNotAboveZeroIsRefusedOnceAndTheHintStays) {
+    Count(std::string("1000000"));
+    for (const float seconds : {0.0f, -1.0f}) {
+        SCOPED_TRACE(seconds);
+        log->Clear();
+        auto* hints = MakeHints(seconds);
+        const std::string first = hints->titleLocalize.Get()->Term();
+        Frames(20, 0.5f);
+        hints->GetGameObject()->SetActive(false);
+        hints->GetGameObject()->SetActive(true);
+        Frames(5, 0.5f);
+        EXPECT_EQ(
+            log->Lines(Engine::LogType::Error),
+            std::vector<std::string>{Engine::Format(
+                "HintDrawer changeHintSeconds must be above 0, is {0}: the hint does not change", seconds)});
+        // Enabled again it drew a new hint, and kept it.
+        const std::string second = hints->titleLocalize.Get()->Term();
+        Frames(20, 0.5f);
+        EXPECT_EQ(hints->titleLocalize.Get()->Term(), second);
+        EXPECT_EQ(first.rfind("hints/hint_title_", 0), 0u);
+    }
 }
 
 }  // namespace

@@ -1377,7 +1377,12 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
 #if RV_DEVELOPER_COMMANDS
     expectedErrors.push_back("skill look of fang:1: no static data");
 #endif
-    EXPECT_EQ(log->Lines(Engine::LogType::Error), expectedErrors);
+    // A drawer's line carries the stack it was caught on after the message: compare up to it.
+    std::vector<std::string> errors = log->Lines(Engine::LogType::Error);
+    for (auto& line : errors)
+        if (const auto end = line.find(" Draw catch exception "); end != std::string::npos)
+            line = line.substr(0, line.find('\n', end) + 1);
+    EXPECT_EQ(errors, expectedErrors);
 }
 
 // The purchase popups carry the shop's cards in their card slots: shown with a product (or a promo product),

@@ -65,7 +65,7 @@ Tasks::Task<bool> WaitClosed(std::shared_ptr<bool> closed, Tasks::CancellationTo
 }
 
 std::string Describe(const std::exception& error) {
-    return std::string(error.what()) + "\n";
+    return std::string(error.what()) + "\n" + Engine::StackTrace();
 }
 
 // Retries attempt without end, waiting 100 ms longer after each failure and showing the message each time.

@@ -16,13 +16,16 @@
 #include "Gameplay/Equipment/Configuration/EquipmentModuleConfig.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/Interfaces/GameplayModuleConfig.h"
+#include "Gameplay/Leaderboards/LeaderboardsModuleConfig.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
+#include "Gameplay/Lobby/Navigation/LobbyModuleConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"
 #include "Gameplay/Mail/MailModuleConfig.h"
 #include "Gameplay/Notifications/NotificationsModuleConfig.h"
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
+#include "Gameplay/Progression/Quest/QuestsModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Unions/UnionModuleConfig.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
@@ -68,6 +71,9 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"NotificationsModuleConfig", ::Gameplay::Notifications::NotificationsModuleConfig::Read},
         {"WalletModuleConfig", ::Services::Wallets::WalletModuleConfig::Read},
         {"RenderingModuleConfig", ::Core::Graphics::RenderingModuleConfig::Read},
+        {"LobbyModuleConfig", ::Gameplay::Lobby::Navigation::LobbyModuleConfig::Read},
+        {"LeaderboardsModuleConfig", ::Gameplay::Leaderboards::LeaderboardsModuleConfig::Read},
+        {"QuestsModuleConfig", ::Gameplay::Progression::Quest::QuestsModuleConfig::Read},
     };
     return readers;
 }

@@ -22,10 +22,11 @@ void UIDrawer<void>::Redraw() {
     try {
         Draw(_target);
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(Engine::Format("{0} Draw catch exception {1}\n{2}", Name(), e.what(), ""));
-    } catch (...) {
         Engine::Debug::LogError(
-            Engine::Format("{0} Draw catch exception {1}\n{2}", Name(), "unknown exception", ""));
+            Engine::Format("{0} Draw catch exception {1}\n{2}", Name(), e.what(), Engine::StackTrace()));
+    } catch (...) {
+        Engine::Debug::LogError(Engine::Format("{0} Draw catch exception {1}\n{2}", Name(),
+                                               "unknown exception", Engine::StackTrace()));
     }
 }
 

@@ -34,7 +34,7 @@ std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {
 
 }  // namespace
 
-SkillsManager::Dependencies AppSkillsEnvironment::MakeDependencies() {
+SkillsManager::Dependencies AppSkillsEnvironment::MakeDependencies(std::function<bool()> isInArena) {
     SkillsManager::Dependencies dependencies;
     auto global = Core::App::GlobalConfig();
     if (global) {
@@ -51,7 +51,7 @@ SkillsManager::Dependencies AppSkillsEnvironment::MakeDependencies() {
     dependencies.skillsConfig = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
         "SkillsManager", "skills", [](auto& config) { return config.ClientConfigSkills(); });
     dependencies.analyticManager = Core::App::AnalyticManager();
-    dependencies.environment = std::make_shared<AppSkillsEnvironment>();
+    dependencies.environment = std::make_shared<AppSkillsEnvironment>(std::move(isInArena));
     return dependencies;
 }
 

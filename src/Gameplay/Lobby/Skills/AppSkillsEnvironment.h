@@ -2,6 +2,9 @@
 // The skills manager's environment in the running app: the account's cached progress record, the game
 // network manager, the message bus, the screen manager and the gameplay services made after the manager.
 
+#include <functional>
+#include <utility>
+
 #include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Lobby/Skills/ISkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/SkillsManager.h"
@@ -13,7 +16,11 @@ public:
     // The manager's dependencies that the app's hubs hold (static data, the "skills" configuration, the
     // skills module configuration, analytics and this environment); the gameplay services' own and the
     // skill screens are the caller's.
-    static SkillsManager::Dependencies MakeDependencies();
+    // isInArena answers whether the player is in the arena's shared room (the rooms service is made after the
+    // manager).
+    static SkillsManager::Dependencies MakeDependencies(std::function<bool()> isInArena);
+
+    explicit AppSkillsEnvironment(std::function<bool()> isInArena) : _isInArena(std::move(isInArena)) {}
 
     std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> PlayerProgressDto() const override;
     Tasks::Task<void> RefreshPlayerProgressDtoAsync() override;
@@ -25,8 +32,8 @@ public:
     Tasks::Task<std::vector<std::string>> OpenPhrasesBookAsync() override;
     // The record's account-wide variables, where the one-time tutorial marks are kept.
     std::optional<int> TryGetGlobalVariable(const std::string& name) const override;
-    // The online rooms are not built: the player is never in the arena.
-    bool IsInArena() const override { return false; }
+    // False before the rooms service exists.
+    bool IsInArena() const override { return _isInArena && _isInArena(); }
     // Through the gameplay services' reward grant; logged as an error without one.
     void GiveReward(const std::string& itemId, std::int32_t count, bool notify) override;
     void SendBoosterOpenedMessage() override;
@@ -37,6 +44,9 @@ public:
     Tasks::Task<void> CheatAddSkillAsync(SkillId skillId, std::uint32_t amount) override;
     Tasks::Task<void> CheatRemoveSkillAsync(SkillId skillId, std::uint32_t amount) override;
 #endif
+
+private:
+    std::function<bool()> _isInArena;
 };
 
 }  // namespace Gameplay::Lobby::Skills

@@ -9,6 +9,7 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Meta/CameraManager/CameraManager.h"
 #include "Utils/AnimatorHashes.h"
 
 namespace Meta::AccountManager {
@@ -37,7 +38,13 @@ void IntroHandler::Show() {
     if (_isActive) return;
     _isActive = true;
     try {
-        if (auto* camera = _cameraData.Get()) camera->SetEnabled(true);
+        if (auto* camera = _cameraData.Get()) {
+            // The base camera of the stack, the audio listener staying where it is.
+            if (auto* cameras = Core::App::CameraManager())
+                cameras->EnableCameraAsBase(camera, false);
+            else
+                camera->SetEnabled(true);
+        }
         GetGameObject()->SetActive(true);
         if (auto* animator = _animator.Get()) animator->SetTrigger(Utils::AnimatorHashes::PlayParameterId);
         Core::App::RequireMessageBus()->Subscribe(this);
@@ -53,7 +60,12 @@ void IntroHandler::Hide() {
     if (!_isActive) return;
     _isActive = false;
     try {
-        if (auto* camera = _cameraData.Get()) camera->SetEnabled(false);
+        if (auto* camera = _cameraData.Get()) {
+            if (auto* cameras = Core::App::CameraManager())
+                cameras->DisableBaseCamera(camera, false, false);
+            else
+                camera->SetEnabled(false);
+        }
         GetGameObject()->SetActive(false);
         Core::App::RequireMessageBus()->Unsubscribe(this);
         Engine::Debug::Log("IntroHandler Hide");
@@ -74,13 +86,21 @@ void IntroHandler::Destroy() {
     }
 }
 
-// The headless scene has no audio sources on the music mixer group: playing marks the music on.
+// The intro's own music replaces every channel of the audio manager's (after a log-out the lobby's would
+// play on). The headless scene has no audio sources on the music mixer group: the flag stands for them.
 void IntroHandler::PlayMusic() {
+    StopManagersMusic();
     _isMusicPlaying = true;
 }
 
 void IntroHandler::StopMusic() {
+    StopManagersMusic();
     _isMusicPlaying = false;
+}
+
+void IntroHandler::StopManagersMusic() {
+    if (auto bus = Core::App::MessageBus())
+        bus->SendMessage(Core::Media::StopMusicMessage(Core::Media::MusicChanelId::General));
 }
 
 void IntroHandler::OnMessage(const Core::Media::AudioInitializedMessage& /*message*/) {}

@@ -25,7 +25,8 @@ public:
     // through App::AssetsManager() (std::logic_error when there is no assets manager yet).
     static IntroHandler* Instance();
 
-    // Nothing while shown. Otherwise: its camera renders, the object is active, the animator's "play"
+    // Nothing while shown. Otherwise: its camera renders (the camera manager's base camera when there is
+    // one), the object is active, the animator's "play"
     // trigger is set, it listens on App::MessageBus() and plays the music. A failure (no message bus) is
     // logged "[IntroHandler Show] catch exception ..." and swallowed.
     void Show();
@@ -36,6 +37,7 @@ public:
     void Destroy();
     // An animation event of the intro asset may call it: plays the music.
     void AfterShow() { PlayMusic(); }
+    // Both first stop every music channel of the audio manager (StopMusicMessage General on the bus).
     void PlayMusic();
     void StopMusic();
     // The audio manager is ready; the intro has nothing to do.
@@ -48,6 +50,8 @@ public:
     Engine::Ref<Engine::Animator> _animator;
 
 private:
+    static void StopManagersMusic();
+
     static Engine::Ref<IntroHandler> _instance;
     bool _isActive = false;
     bool _isMusicPlaying = false;

@@ -7,6 +7,7 @@
 #include "Engine/Object.h"
 #include "Engine/Prefab.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Meta::AccountManager::UIComponents {
@@ -223,6 +224,29 @@ void MakeThing(Engine::GameObject* object, bool drag) {
     input->drag = drag;
 }
 
+// The word's text is what a drag lifts out of the cell: its holder stays under the screen's control.
+void MakeGhost(Engine::GameObject* object, Engine::Text* word) {
+    object->AddComponent<Plugins::ThingsInput::ThingDragGhost>()->draggableObject = word->GetGameObject();
+}
+
+// The canvas over the screen that carries the dragged word.
+void MakeDragFx(Engine::Transform* root) {
+    if (Plugins::ThingsInput::ThingDragGhostController::Instance() != nullptr) return;
+    auto* fx = Child(root, "DragFx");
+    auto* stretched = static_cast<Engine::RectTransform*>(fx->GetTransform());
+    stretched->SetAnchorMin({0.0f, 0.0f});
+    stretched->SetAnchorMax({1.0f, 1.0f});
+    stretched->SetSizeDelta({0.0f, 0.0f});
+    auto* container =
+        static_cast<Engine::RectTransform*>(Child(fx->GetTransform(), "Container")->GetTransform());
+    container->SetAnchorMin({0.0f, 0.0f});
+    container->SetAnchorMax({1.0f, 1.0f});
+    container->SetSizeDelta({0.0f, 0.0f});
+    auto* ghosts = fx->AddComponent<Plugins::ThingsInput::ThingDragGhostController>();
+    ghosts->fxCanvas = fx->AddComponent<Engine::Canvas>();
+    ghosts->fxCanvasContainer = container;
+}
+
 Engine::GameObject* BuildSlot(Engine::Transform* parent) {
     return Engine::Prefab::Build(
         [](Engine::Transform* under) {
@@ -236,6 +260,7 @@ Engine::GameObject* BuildSlot(Engine::Transform* parent) {
             slot->glowCorrect = Child(object->GetTransform(), "GlowCorrect");
             slot->glowIncorrect = Child(object->GetTransform(), "GlowIncorrect");
             MakeThing(object, true);
+            MakeGhost(object, slot->wordText.Get());
             return object;
         },
         parent);
@@ -250,6 +275,7 @@ Engine::GameObject* BuildVariant(Engine::Transform* parent) {
             variant->container = part;
             variant->wordText = Child(part->GetTransform(), "Text")->AddComponent<Engine::Text>();
             MakeThing(object, true);
+            MakeGhost(object, variant->wordText.Get());
             return object;
         },
         parent);
@@ -276,6 +302,8 @@ void ConfirmWordsScreen::Layout(ConfirmWordsScreen& screen) {
     templates->SetActive(false);
     screen.slotTemplate = BuildSlot(templates->GetTransform())->GetComponent<ConfirmWordSlot>();
     screen.variantTemplate = BuildVariant(templates->GetTransform())->GetComponent<ConfirmWordVariant>();
+    // Last, so that the dragged word is drawn over the cells.
+    MakeDragFx(root);
 }
 
 }  // namespace Meta::AccountManager::UIComponents

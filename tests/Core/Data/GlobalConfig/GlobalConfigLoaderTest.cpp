@@ -2,11 +2,16 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Engine/AssetData.h"
 #include "Gameplay/Interfaces/GameplayModuleConfig.h"
+#include "Gameplay/Leaderboards/LeaderboardsModuleConfig.h"
+#include "Gameplay/Lobby/Navigation/LobbyModuleConfig.h"
+#include "Gameplay/Progression/Quest/QuestsModuleConfig.h"
 #include "Support/TempDir.h"
 
 namespace CoreTests {
@@ -102,6 +107,28 @@ TEST_F(GlobalConfigLoaderTest, TheShippedAssetsLoad) {
     const auto config = GlobalConfigLoader::LoadDefault();
     EXPECT_EQ(config->BuildNumber(), -1) << "the shipped build is a production build";
     EXPECT_NE(config->GetConfigOfType<GameplayModuleConfig>(), nullptr);
+    // The lobby's, the leaderboards' and the quests' configurations, the last with its global variables.
+    EXPECT_NE(config->GetConfigOfType<Gameplay::Lobby::Navigation::LobbyModuleConfig>(), nullptr);
+    EXPECT_NE(config->GetConfigOfType<Gameplay::Leaderboards::LeaderboardsModuleConfig>(), nullptr);
+    const auto quests = config->GetConfigOfType<Gameplay::Progression::Quest::QuestsModuleConfig>();
+    ASSERT_NE(quests, nullptr);
+    ASSERT_FALSE(quests->GlobalVariables().empty());
+    for (const auto& variable : quests->GlobalVariables())
+        EXPECT_EQ(variable.Validate(), std::vector<std::string>{});
+}
+
+TEST(QuestsModuleConfigTest, AGlobalVariableIdIsNeitherEmptyNorOtherThanLowerCaseWithoutBlanks) {
+    using Gameplay::Progression::Quest::GlobalVariable;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"tutor_first_battle", ""},
+        {"", "Global variable  id is empty"},
+        {"Tutor", "Variable Tutor id format incorrect"},
+        {"tutor battle", "Variable tutor battle id format incorrect"},
+    };
+    for (const auto& [id, error] : cases) {
+        const auto errors = GlobalVariable{id}.Validate();
+        EXPECT_EQ(errors, error.empty() ? std::vector<std::string>{} : std::vector<std::string>{error}) << id;
+    }
 }
 
 }  // namespace

@@ -107,7 +107,12 @@ TEST_F(DrawerTest, AFailingDrawIsLoggedAndTheBindingStays) {
     a->failDraw = true;
     EXPECT_NO_THROW(drawer->Bind(a));
     EXPECT_EQ(drawer->Target(), a);
-    EXPECT_TRUE(log->Contains("cards Draw catch exception no name\n"));
+    // The line ends with the stack the failure was caught on.
+    const auto errors = log->Lines(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string head = "cards Draw catch exception no name\n";
+    EXPECT_EQ(errors[0].substr(0, head.size()), head);
+    EXPECT_EQ(errors[0].substr(head.size(), 5), "  at ") << errors[0];
     a->failDraw = false;
     a->changed.Invoke();
     EXPECT_EQ(drawer->steps.back(), "Draw A");

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/App.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/Media/MusicMessages.h"
+#include "Core/MessageSystem/IMessageListener.h"
 #include "Core/MessageSystem/MessageBus.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
@@ -75,6 +78,30 @@ TEST_F(IntroHandlerTest, ShowingAndHidingHappenOnceEachWithOrWithoutCameraAndAni
         Frames(1);
         EXPECT_EQ(Engine::Object::FindObjectOfType<IntroHandler>(true), nullptr);
     }
+}
+
+// What the audio manager is asked to stop.
+class MusicStops final : public Core::MessageSystem::IMessageListener<Core::Media::StopMusicMessage> {
+public:
+    void OnMessage(const Core::Media::StopMusicMessage& message) override {
+        channels.push_back(static_cast<int>(message.Channel()));
+    }
+    std::vector<int> channels;
+};
+
+TEST_F(IntroHandlerTest, TheIntrosMusicStopsEveryChannelOfTheGamesMusicWhenItPlaysAndWhenItStops) {
+    auto* object = Engine::GameObject::Create("Intro");
+    auto* intro = object->AddComponent<IntroHandler>();
+    MusicStops stops;
+    bus->Subscribe(&stops);
+    const int general = static_cast<int>(Core::Media::MusicChanelId::General);
+    intro->Show();  // after a log-out the lobby's music is still on
+    EXPECT_EQ(stops.channels, std::vector<int>{general});
+    EXPECT_TRUE(intro->IsMusicPlaying());
+    intro->StopMusic();
+    EXPECT_EQ(stops.channels, (std::vector<int>{general, general}));
+    EXPECT_FALSE(intro->IsMusicPlaying());
+    bus->Unsubscribe(&stops);
 }
 
 TEST_F(IntroHandlerTest, WithoutAnIntroInTheSceneTheAssetIsMadeOnceAndRemembered) {

@@ -101,6 +101,41 @@ TEST_F(WordsPanelTest, ResizingKeepsTheWordsOfTheCellsThatStayAndTakesTheLayoutO
     EXPECT_EQ(words->grid->cellSize.y, 90.0f);
 }
 
+TEST_F(WordsPanelTest, TheLayoutPassPlacesTheCellsInRowsOfTheLengthsColumns) {
+    struct Case {
+        int count;
+        int columns;
+        Engine::Vector2 cell;
+    };
+    const Case cases[] = {{12, 3, {300, 90}}, {24, 4, {225, 70}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::vector<std::string> phrase(static_cast<std::size_t>(c.count), "legal");
+        panel->SetWords(phrase, false);
+        const auto& cells = words->Keywords();
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(c.count));
+        // The top-left corner of each cell inside the grid, from the first cell's.
+        auto corner = [](const AccountKeyword* cell) {
+            auto* rect = static_cast<Engine::RectTransform*>(cell->GetGameObject()->GetTransform());
+            const auto p = rect->AnchoredPosition();
+            const auto size = rect->GetRect();
+            return Engine::Vector2{p.x - size.width * rect->Pivot().x,
+                                   p.y + size.height * (1 - rect->Pivot().y)};
+        };
+        const auto first = corner(cells[0]);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            auto* rect = static_cast<Engine::RectTransform*>(cells[i]->GetGameObject()->GetTransform());
+            EXPECT_FLOAT_EQ(rect->GetRect().width, c.cell.x) << i;
+            EXPECT_FLOAT_EQ(rect->GetRect().height, c.cell.y) << i;
+            const auto at = corner(cells[i]);
+            EXPECT_FLOAT_EQ(at.x - first.x, c.cell.x * static_cast<float>(static_cast<int>(i) % c.columns))
+                << i;
+            EXPECT_FLOAT_EQ(first.y - at.y, c.cell.y * static_cast<float>(static_cast<int>(i) / c.columns))
+                << i;
+        }
+    }
+}
+
 TEST_F(WordsPanelTest, WritingRebuildsTheGridDropsWordsBeyondTheLongestAndSetsTheCellsEditability) {
     std::vector<std::string> thirty;
     for (int i = 0; i < 30; ++i) thirty.push_back("w" + std::to_string(i));

@@ -4,6 +4,8 @@
 
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/GameObject.h"
+#include "Gameplay/Battle/Chat/ChatDrawers.h"
+#include "Gameplay/Battle/Chat/ChatPhrasesPopup.h"
 #include "Gameplay/Interfaces/BoosterWindowClosedMessage.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
@@ -32,15 +34,16 @@ void BoosterOpeningPopupView::Draw(const std::shared_ptr<BoosterOpeningPopupView
         list->Bind(std::make_shared<std::vector<SkillPtr>>(viewModel->SkillsFromBooster));
 }
 
-void ActionPhraseIdDrawer::Draw(const std::shared_ptr<const Battle::Chat::ActionPhraseData>& phrase) {
-    if (auto* text = phraseIdText.Get()) text->SetText(phrase ? phrase->StaticId() : std::string());
-}
-
 void PhrasesBookOpeningPopupView::Draw(const std::shared_ptr<PhrasesBookOpeningPopupViewModel>& viewModel) {
     if (!viewModel) return;
-    if (auto* list = phrasesCollectionDrawer.Get())
-        list->Bind(std::make_shared<std::vector<PhrasesBookOpeningPopupViewModel::PhrasePtr>>(
-            viewModel->ActionPhrases));
+    auto* list = phrasesCollectionDrawer.Get();
+    if (list == nullptr) return;
+    list->Bind(
+        std::make_shared<std::vector<PhrasesBookOpeningPopupViewModel::PhrasePtr>>(viewModel->ActionPhrases));
+    // A card shows its line and skill once it knows its place.
+    std::size_t index = 0;
+    for (auto* item : list->Items())
+        if (auto* card = dynamic_cast<Battle::Chat::ActionPhraseDrawer*>(item)) card->SetIndex(index++);
 }
 
 // ---- layouts ----
@@ -49,7 +52,6 @@ namespace {
 
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
-using ::UI::uGUIManager::LayoutBuilders::ChildWith;
 using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
@@ -62,15 +64,6 @@ Engine::GameObject* BoosterSkillCard(Engine::Transform* parent) {
     return object;
 }
 
-Engine::GameObject* PhraseCard(Engine::Transform* parent) {
-    auto* object = Child(parent, "Phrase");
-    object->SetActive(false);
-    auto* drawer = object->AddComponent<ActionPhraseIdDrawer>();
-    drawer->phraseIdText = ChildWith<Engine::Text>(Under(object), "PhraseId");
-    object->SetActive(true);
-    return object;
-}
-
 }  // namespace
 
 void PackLayouts::BoosterOpening(BoosterOpeningPopupView& view) {
@@ -79,7 +72,7 @@ void PackLayouts::BoosterOpening(BoosterOpeningPopupView& view) {
 }
 
 void PackLayouts::PhrasesBookOpening(PhrasesBookOpeningPopupView& view) {
-    view.phrasesCollectionDrawer = List(Under(view), "Phrases", &PhraseCard);
+    view.phrasesCollectionDrawer = List(Under(view), "Phrases", &Battle::Chat::ChatLayouts::ActionPhraseCard);
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 

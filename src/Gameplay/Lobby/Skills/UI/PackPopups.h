@@ -74,15 +74,6 @@ public:
     const std::vector<PhrasePtr> ActionPhrases;
 };
 
-// A drawn phrase by its id, where the battle presentation's phrase card would be.
-class ActionPhraseIdDrawer : public Core::UI::Drawers::UIDrawer<const Battle::Chat::ActionPhraseData> {
-public:
-    Engine::Ref<Engine::Text> phraseIdText;
-
-protected:
-    void Draw(const std::shared_ptr<const Battle::Chat::ActionPhraseData>& phrase) override;
-};
-
 class PhrasesBookOpeningPopupView
     : public Core::UI::ViewModel::BasePopupView<PhrasesBookOpeningPopupView,
                                                 PhrasesBookOpeningPopupViewModel> {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Clipboard.h"
 #include "Engine/Format.h"
@@ -25,9 +26,10 @@ constexpr std::size_t ShortWalletPart = 7;
 constexpr float CopiedToastSeconds = 2.0f;
 
 // A copy: the configuration hands its records out by value.
+// The defaults, with a warning, while the server's configuration has not arrived.
 GameShared::Static::Core::UrlsConfig Urls() {
-    auto config = Core::App::RequireGlobalConfig();
-    return config->ClientConfigUrls();
+    return Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+        "LoginButtons", "urls", [](auto& config) { return config.ClientConfigUrls(); });
 }
 
 }  // namespace
@@ -52,7 +54,10 @@ std::string OpenUrlButton::GetUrl() const {
 }
 
 void OpenUrlButton::Execute() {
-    Engine::SystemBrowser::OpenURL(GetUrl());
+    // Before the server's configuration arrives (the start screen of a first run) the address is empty: the
+    // press opens nothing.
+    const std::string url = GetUrl();
+    if (!url.empty()) Engine::SystemBrowser::OpenURL(url);
 }
 
 void OpenAdminPanelButton::Execute() {

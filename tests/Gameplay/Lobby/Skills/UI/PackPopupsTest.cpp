@@ -10,6 +10,7 @@
 
 #include "Core/MessageSystem/IMessageListener.h"
 #include "Core/MessageSystem/MessageBus.h"
+#include "Gameplay/Battle/Chat/ChatDrawers.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Interfaces/BoosterWindowClosedMessage.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
@@ -65,10 +66,11 @@ TEST_F(PackPopupsTest, TheBoosterShowsItsCardsInTheServersOrderAndItsHideIsNotic
     EXPECT_EQ(notices.count, 1);
 }
 
-TEST_F(PackPopupsTest, ThePhraseBookShowsItsPhrasesInOrder) {
+TEST_F(PackPopupsTest, ThePhraseBookShowsTheLinesOfItsPhrasesLetteredInOrder) {
     auto phrase = [](const std::string& id) {
         GameShared::Config::PhraseConfig config;
         config.StaticId = id;
+        config.LocalizationKey = "chat/line_of_" + id;
         return std::make_shared<Gameplay::Battle::Chat::ActionPhraseData>(
             std::make_shared<GameShared::Static::Core::PhraseStatic>(config), nullptr);
     };
@@ -78,9 +80,15 @@ TEST_F(PackPopupsTest, ThePhraseBookShowsItsPhrasesInOrder) {
             std::vector<PhrasesBookOpeningPopupViewModel::PhrasePtr>{phrase("taunt"), phrase("boast")}));
     Frames(2);
     std::vector<std::string> shown;
-    for (auto* item : view->phrasesCollectionDrawer->Items())
-        shown.push_back(dynamic_cast<ActionPhraseIdDrawer*>(item)->phraseIdText->GetText());
-    EXPECT_EQ(shown, (std::vector<std::string>{"taunt", "boast"}));
+    for (auto* item : view->phrasesCollectionDrawer->Items()) {
+        auto* card = dynamic_cast<Gameplay::Battle::Chat::ActionPhraseDrawer*>(item);
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->chatOptionDrawers.size(), 1u);
+        auto* option = card->chatOptionDrawers[0].Get();
+        shown.push_back(option->optionLetterText->GetText() + " " + option->optionText->GetText());
+    }
+    // The line's text (its term where no translation is loaded), never the phrase's id.
+    EXPECT_EQ(shown, (std::vector<std::string>{"A chat/line_of_taunt", "B chat/line_of_boast"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/GameObject.h"
 #include "Engine/Screen.h"
@@ -18,6 +19,8 @@
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "HudFixtures.h"
@@ -59,6 +62,7 @@ protected:
             SkillDataDrawerSources sources;
             sources.battleModuleConfig = config;
             sources.skillsManager = skillsManager;
+            sources.customization = customization;
             sources.translate = [this](const std::string& key) {
                 return missingTranslation ? "" : "Sentence " + key + " {0}";
             };
@@ -92,6 +96,7 @@ protected:
 
     std::shared_ptr<Gameplay::Battle::BattleModuleConfig> config = HudFixtures::Visuals();
     std::shared_ptr<UpgradeSkillsManager> skillsManager;
+    std::shared_ptr<Gameplay::Customization::CustomizationController> customization;
     bool missingTranslation = false;
     Engine::GameObject* root = nullptr;
     SkillDataDrawer* card = nullptr;
@@ -313,16 +318,24 @@ TEST_F(SkillCardTest, TheMarkShowsAClanSkillsIconOrASectSkillsSign) {
         std::optional<RivuruvSect> sect;
         bool group, icon, sign;
         const char* material;  // of the sign; "" for none bound
+        const char* clanIcon;  // "" for none bound
     };
+    // The clans of the shipped customization configuration.
+    Gameplay::Customization::CustomizationController::Dependencies dependencies;
+    dependencies.moduleConfig = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault()
+                                    ->GetConfigOfType<Gameplay::Customization::CustomizationModuleConfig>();
+    customization =
+        std::make_shared<Gameplay::Customization::CustomizationController>(std::move(dependencies));
     const std::vector<Case> cases{
-        {std::nullopt, std::nullopt, false, false, false, ""},
-        {std::nullopt, RivuruvSect::Lyssa, true, false, true, "sect_material_lyssa"},
-        {RivuruvClan::Lunacy, std::nullopt, true, true, false, ""},
-        {std::nullopt, RivuruvSect::Pluto, true, false, true, "sect_material_pluto"},
+        {std::nullopt, std::nullopt, false, false, false, "", ""},
+        {std::nullopt, RivuruvSect::Lyssa, true, false, true, "sect_material_lyssa", ""},
+        {RivuruvClan::Aristo, std::nullopt, true, true, false, "", "clan_icon_aristo"},
+        {std::nullopt, RivuruvSect::Pluto, true, false, true, "sect_material_pluto", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.material) + (c.clan ? " clan" : "") + (c.sect ? " sect" : ""));
         card->materialDrawer->Clear();
+        card->iconDrawer->Clear();
         auto skill = Skill();
         skill->clan = c.clan;
         skill->sect = c.sect;
@@ -332,6 +345,8 @@ TEST_F(SkillCardTest, TheMarkShowsAClanSkillsIconOrASectSkillsSign) {
         EXPECT_EQ(card->materialDrawer->GetGameObject()->ActiveSelf(), c.sign);
         const auto material = card->materialDrawer->Target();
         EXPECT_EQ(material ? material->Name() : std::string(), c.material);
+        const auto icon = card->iconDrawer->Target();
+        EXPECT_EQ(icon ? icon->Name() : std::string(), c.clanIcon);
     }
 }
 

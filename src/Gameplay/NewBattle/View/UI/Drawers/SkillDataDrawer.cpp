@@ -17,8 +17,10 @@
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
+#include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/ISkillsManager.h"
+#include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/DrawerSprites.h"
 #include "Utils/AnimatorHashes.h"
 
@@ -42,6 +44,7 @@ SkillDataDrawerSources ApplicationSources() {
         sources.skillsModuleConfig = global->GetConfigOfType<Battle::Skills::SkillsModuleConfig>();
     }
     sources.skillsManager = GameplayFlow::TryGameplayService<Lobby::Skills::ISkillsManager>();
+    sources.customization = GameplayFlow::TryGameplayService<Customization::CustomizationController>();
     sources.translate = [](const std::string& key) { return Engine::Localize::Translate(key).value_or(""); };
     return sources;
 }
@@ -170,9 +173,13 @@ void SkillDataDrawer::DrawCard(const ISkillData& skillData) {
         SetActive(iconGroupObject, hasClan || hasSect);
         iconDrawer->GetGameObject()->SetActive(hasClan);
         if (auto* material = materialDrawer.Get()) material->GetGameObject()->SetActive(hasSect);
-        // The sect configuration's id is the sect value plus one. The clan icons are sprites this client
-        // does not ship, so a clan skill's mark shows the empty icon.
-        if (!hasClan && hasSect)
+        // The clan's icon is a sprite the asset system resolves by its id; the sect configuration's id is
+        // the sect value plus one.
+        if (hasClan) {
+            const auto& registry = _sources.customization;
+            const auto clan = registry ? registry->ClanByID(static_cast<int>(*skillData.Clan())) : nullptr;
+            iconDrawer->Bind(clan ? Items::View::NamedSprite(clan->icon) : nullptr);
+        } else if (hasSect)
             if (auto* material = materialDrawer.Get())
                 material->Bind(
                     Customization::BloodlineCatalogue::SectMaterial(static_cast<int>(*skillData.Sect()) + 1));

@@ -38,6 +38,9 @@ namespace Gameplay::Battle::Skills {
 class SkillCountPair;
 class SkillsModuleConfig;
 }  // namespace Gameplay::Battle::Skills
+namespace Gameplay::Customization {
+class ICustomizationRegistry;
+}
 namespace Gameplay::Lobby::Skills {
 class ISkillsManager;
 }
@@ -51,6 +54,8 @@ struct SkillDataDrawerSources {
     std::shared_ptr<const Battle::BattleModuleConfig> battleModuleConfig;
     std::shared_ptr<const Battle::Skills::SkillsModuleConfig> skillsModuleConfig;
     std::shared_ptr<Lobby::Skills::ISkillsManager> skillsManager;  // none outside the game world
+    // The clans of a clan skill's mark; none outside the game world.
+    std::shared_ptr<const Customization::ICustomizationRegistry> customization;
     // The translation of a localization key; empty for a missing one.
     std::function<std::string(const std::string&)> translate;
 };
