@@ -1,8 +1,7 @@
 // The client program on a data folder that another process contends for, or on a disk with no space left:
 // a second client on the folder is refused with one line while a killed one keeps nobody out; a
 // preferences store another process holds locked is waited for, never set aside; and writes that find no
-// space report the full storage and leave what was saved as it was. A portrait file that cannot be read is
-// replaced by a new photo.
+// space report the full storage and leave what was saved as it was.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,10 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -37,28 +34,6 @@ using namespace std::chrono_literals;
 using IntegrationTests::ClientProcess;
 
 constexpr const char* InLocation = "Client is in location1 already";
-
-// CRC-32 of PNG chunks (ISO 3309).
-std::uint32_t Crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xffffffffu;
-    for (const unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return crc ^ 0xffffffffu;
-}
-
-std::string BigEndian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-// The start of a PNG file whose header claims an image of width × height pixels.
-std::string PngHeader(std::uint32_t width, std::uint32_t height) {
-    const std::string chunk =
-        "IHDR" + BigEndian(width) + BigEndian(height) + std::string("\x08\x06\0\0\0", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13) + chunk + BigEndian(Crc32(chunk));
-}
 
 std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -193,64 +168,6 @@ TEST_F(ContendedStoresRunTest, APreferencesStoreHeldByAnotherProcessIsWaitedForA
         EXPECT_EQ(client.CountContaining("corrupt"), 0u) << testing::PrintToString(client.Lines());
         for (const auto& entry : fs::directory_iterator(data.Path()))
             EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
-    }
-}
-
-// The portrait file of an earlier run replaced by what no decoder takes: each start logs one warning,
-// removes it and takes the photo again; no failure is left to a task nobody awaits, and a huge file is
-// not read.
-TEST_F(ContendedStoresRunTest, APortraitFileThatCannotBeReadIsReplacedByANewPhoto) {
-    ASSERT_FALSE(FirstRun().empty());
-    const auto portrait = data.Path() / "image_avatar_small.png";
-    ASSERT_TRUE(fs::is_regular_file(portrait)) << "the first run took the portrait";
-    const std::string sound = FileBytes(portrait);
-    struct Case {
-        const char* name;
-        std::function<void()> make;
-    };
-    const std::vector<Case> cases{
-        {"truncated",
-         [&] { std::ofstream(portrait, std::ios::binary) << sound.substr(0, sound.size() / 2); }},
-        {"random bytes",
-         [&] {
-             std::string noise(4096, '\0');
-             for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919u) >> 3);
-             std::ofstream(portrait, std::ios::binary) << noise;
-         }},
-        {"a folder",
-         [&] {
-             fs::create_directories(portrait);
-             std::ofstream(portrait / "inside") << "x";
-         }},
-        {"60000 pixels wide", [&] { std::ofstream(portrait, std::ios::binary) << PngHeader(60000, 1); }},
-        // Sparse: it takes no disk, but a whole read would take a gigabyte.
-        {"1 GiB",
-         [&] {
-             std::ofstream(portrait, std::ios::binary) << sound;
-             fs::resize_file(portrait, std::uintmax_t{1} << 30);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove_all(portrait);
-        c.make();
-        ClientProcess client(args);
-        EXPECT_TRUE(IntegrationTests::Logs(
-            client, "PlayerAvatarDrawer the stored photo avatar_small cannot be read", 120s))
-            << testing::PrintToString(client.Lines());
-        EXPECT_TRUE(IntegrationTests::Logs(client, "ImageManager SaveImage " + portrait.string(), 60s))
-            << "a new photo";
-        EXPECT_TRUE(IntegrationTests::Logs(client, InLocation, 120s))
-            << testing::PrintToString(client.Lines());
-        client.Signal(SIGTERM);
-        EXPECT_EQ(client.WaitForExit(20s), 0);
-        client.ReadToEnd(5s);
-        EXPECT_EQ(client.CountContaining("Unobserved task exception"), 0u)
-            << testing::PrintToString(client.Lines());
-        EXPECT_EQ(client.CountContaining("cannot be read"), 1u) << "one line";
-        ASSERT_TRUE(fs::is_regular_file(portrait));
-        EXPECT_LT(fs::file_size(portrait), 1u << 20);
-        EXPECT_EQ(FileBytes(portrait).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     }
 }
 

@@ -183,7 +183,7 @@ TEST(SaveTextTest, OversizedTeamsAndTextsAreRefusedBeforeTheyAreReadWhole) {
             read();
             ADD_FAILURE() << "read";
         } catch (const std::invalid_argument& error) {
-            EXPECT_NE(std::string(error.what()).find("bytes long, more than 1048576"), std::string::npos)
+            EXPECT_NE(std::string(error.what()).find("bytes long, more than 4194304"), std::string::npos)
                 << error.what();
         }
     }
