@@ -173,6 +173,20 @@ public:
 
     std::size_t SkippedRows() const { return _skippedRows; }
 
+    // Takes the write lock and lets it go at once, waiting at most waitMs for another writer: a store
+    // whose writers another process blocks reads well and fails only at its first write.
+    bool CanWrite(int waitMs) {
+        sqlite3_busy_timeout(_db, waitMs);
+        const int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(_db, BusyTimeoutMs);
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return false;
+        if (rc != SQLITE_OK)
+            throw PlayerPrefsException(std::string("PlayerPrefs write check failed: ") + sqlite3_errmsg(_db));
+        return true;
+    }
+
 private:
     void Dispose() {
         _upsert.reset();
@@ -527,6 +541,13 @@ void PlayerPrefs::Reload() {
 
 void PlayerPrefs::Open() {
     WithStore([](Store&) {});
+}
+
+void PlayerPrefs::CheckWritable() {
+    const bool writable = WithStore([](Store& store) { return store.CanWrite(OpeningBusyTimeoutMs); });
+    if (!writable)
+        throw PlayerPrefsBusyException("PlayerPrefs store " + FilePath() +
+                                       " takes no writes: another process holds its write lock");
 }
 
 }  // namespace Engine

@@ -56,6 +56,9 @@ public:
     static void Reload();
     // Opens the store now if it is not open (PlayerPrefsBusyException while another process holds it).
     static void Open();
+    // Opens the store and checks that it takes writes now: PlayerPrefsBusyException (nothing logged) while
+    // another process holds the file or its write lock.
+    static void CheckWritable();
 };
 
 }  // namespace Engine

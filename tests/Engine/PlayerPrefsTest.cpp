@@ -271,6 +271,25 @@ TEST_F(PlayerPrefsTest, FailedWriteThrowsAndKeepsTheOldValue) {
     EXPECT_EQ(PlayerPrefs::GetInt("score"), 3);
 }
 
+// Another connection that only blocks the writes: the open store reads on, and the write check tells it
+// busy, quietly, until the writer lets go.
+TEST_F(PlayerPrefsTest, TheWriteCheckTellsAStoreWhoseWritesAreBlockedBusyWithoutALine) {
+    PlayerPrefs::SetInt("score", 1);
+    PlayerPrefs::CheckWritable();
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Engine::CapturingLogSink sink;
+    EXPECT_EQ(PlayerPrefs::GetInt("score"), 1);
+    EXPECT_THROW(PlayerPrefs::CheckWritable(), Engine::PlayerPrefsBusyException);
+    EXPECT_EQ(sink.Count(), 0u);
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    EXPECT_NO_THROW(PlayerPrefs::CheckWritable());
+    PlayerPrefs::SetInt("score", 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("score"), 2);
+}
+
 // A connection of the test's own that holds the store locked (BEGIN EXCLUSIVE) until Release().
 class Locker {
 public:

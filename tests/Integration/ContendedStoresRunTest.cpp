@@ -120,50 +120,55 @@ TEST_F(ContendedStoresRunTest, ASecondClientOnOneDataFolderIsRefusedAndAKilledOn
     EXPECT_EQ(next.WaitForExit(20s), 0);
 }
 
-// A forked child holds the preferences store locked (as a backup tool or a stuck process might) for
-// longer than one wait: the client reports it in use, sets nothing aside, waits and then plays on as the
-// same player with everything the store held.
+// A forked child holds the preferences store (as a backup tool or a stuck process might) for longer than
+// one wait: wholly locked, or with only its writes blocked, which lets the store open and read. The client
+// reports it in use, sets nothing aside, waits, tries again by itself and then plays on as the same player
+// with everything the store held.
 TEST_F(ContendedStoresRunTest, APreferencesStoreHeldByAnotherProcessIsWaitedForAndNothingIsLost) {
     const std::string address = FirstRun();
     ASSERT_FALSE(address.empty());
     const auto prefs = data.Path() / "playerprefs.sqlite";
-    const std::string soundPrefs = FileBytes(prefs);
-
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
+    for (const char* lock : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
+        SCOPED_TRACE(lock);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t holder = fork();
+        if (holder == 0) {
+            close(ready[0]);
+            sqlite3* db = nullptr;
+            if (sqlite3_open(prefs.c_str(), &db) != SQLITE_OK ||
+                sqlite3_exec(db, lock, nullptr, nullptr, nullptr) != SQLITE_OK)
+                _exit(2);
+            const char byte = 1;
+            if (write(ready[1], &byte, 1) != 1) _exit(3);
+            std::this_thread::sleep_for(6s);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the holder took the lock";
         close(ready[0]);
-        sqlite3* db = nullptr;
-        if (sqlite3_open(prefs.c_str(), &db) != SQLITE_OK ||
-            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
-            _exit(2);
-        const char byte = 1;
-        if (write(ready[1], &byte, 1) != 1) _exit(3);
-        std::this_thread::sleep_for(6s);
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        _exit(0);
-    }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the holder took the lock";
-    close(ready[0]);
 
-    ClientProcess client(args);
-    EXPECT_TRUE(client.ReadUntil("is in use by another process", 60s))
-        << testing::PrintToString(client.Lines());
-    EXPECT_TRUE(client.ReadUntil(InLocation, 120s)) << testing::PrintToString(client.Lines());
-    int status = 0;
-    EXPECT_EQ(waitpid(holder, &status, 0), holder);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    client.Signal(SIGTERM);
-    EXPECT_EQ(client.WaitForExit(20s), 0);
-    client.ReadToEnd(5s);
-    EXPECT_EQ(SignedInAddress(client), address) << "the same player";
-    EXPECT_EQ(client.CountContaining("corrupt"), 0u) << testing::PrintToString(client.Lines());
-    for (const auto& entry : fs::directory_iterator(data.Path()))
-        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+        ClientProcess client(args);
+        EXPECT_TRUE(client.ReadUntil("AppInitState the preferences store is in use", 60s))
+            << testing::PrintToString(client.Lines());
+        EXPECT_TRUE(client.ReadUntil(InLocation, 120s)) << testing::PrintToString(client.Lines());
+        int status = 0;
+        EXPECT_EQ(waitpid(holder, &status, 0), holder);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        client.Signal(SIGTERM);
+        EXPECT_EQ(client.WaitForExit(20s), 0);
+        client.ReadToEnd(5s);
+        EXPECT_EQ(SignedInAddress(client), address) << "the same player";
+        EXPECT_EQ(client.CountContaining("SetupAsync catch exception"), 0u)
+            << testing::PrintToString(client.Lines());
+        EXPECT_EQ(client.CountContaining("PlayerPrefs set failed"), 0u) << "no write failed";
+        EXPECT_EQ(client.CountContaining("corrupt"), 0u) << testing::PrintToString(client.Lines());
+        for (const auto& entry : fs::directory_iterator(data.Path()))
+            EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    }
 }
 
 // No space for one more byte (the process's file size limit at 0, which SQLite meets as a full disk): the

@@ -524,7 +524,8 @@ private:
 
 // A store that another process holds: the start-up tries again a few times over a few seconds; once the
 // holder lets go it goes on into the login. While it holds on, the start-up waits on the in-use popup
-// (no error line, nothing set aside); its button, once the store is free, goes on without a restart.
+// (no error line, nothing set aside) and keeps trying by itself: once the store is free it goes on without a
+// press and without a restart.
 TEST_F(DamagedDataRunTest, ALockedCredentialStoreIsTriedAgainThenWaitedForWithThePopup) {
     using Core::AppFlow::AppInitState;
     ASSERT_NO_FATAL_FAILURE(MakeSoundData());
@@ -565,13 +566,10 @@ TEST_F(DamagedDataRunTest, ALockedCredentialStoreIsTriedAgainThenWaitedForWithTh
         for (int i = 0; i < 30; ++i) Frame();
         EXPECT_EQ(CurrentState(), Init);
         EXPECT_TRUE(DamageLines().empty()) << ErrorLines();
+        // Let go: the start tries again by itself, closes the popup and goes on, with no press.
         EXPECT_TRUE(holder.Release());
-        ASSERT_FALSE(popup->closeButtons.empty());
-        auto* retry = popup->closeButtons.front().Get();
-        ASSERT_NE(retry, nullptr);
-        ASSERT_TRUE(FramesUntil([&] { return retry->GetGameObject()->ActiveInHierarchy(); }, 100));
-        ASSERT_TRUE(retry->Press());
         EXPECT_TRUE(RunUntil(Login, 1500)) << "stopped in " << CurrentState() << "\n" << ErrorLines();
+        EXPECT_FALSE(popup->IsVisible()) << "the popup went with the wait";
         EXPECT_EQ(AccountPrefsManager::WalletAddress(), address) << "the account is kept";
         EXPECT_TRUE(DamageLines().empty()) << ErrorLines();
         EXPECT_TRUE(StoresSetAside().empty()) << "a busy store is not damaged";

@@ -1,5 +1,6 @@
 #include "Core/AppFlow/AppInitState.h"
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "Engine/Format.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/StorageFull.h"
+#include "Engine/Time.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
@@ -73,6 +75,16 @@ bool ShowStoreInUsePopup(std::function<void()> retry) {
     }
 }
 
+void HideStoreInUsePopup() {
+    try {
+        if (auto ui = App::UIManager())
+            ui->ViewHide<::UI::UIElements::Popups::InfoPopupView>(AppInitState::StartErrorPopupId);
+    } catch (const std::exception& exception) {
+        Engine::Debug::LogError(
+            Engine::Format("AppInitState start error popup catch exception {0}", exception.what()));
+    }
+}
+
 // Shows the storage-full message for a write that found no space: one at a time, whatever the number of
 // failed writes behind it. Runs on the frame loop, as reports may come while a store is busy.
 void ShowStorageFullPopup() {
@@ -120,18 +132,13 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
     const auto self = shared_from_this();
     try {
         using Manager = App::Manager;
-        auto* audio = App::RequireAudioManager();
-        audio->Prepare();
-        App::CreateManagers(Manager::MessageBus);
-        Meta::AccountManager::IntroHandler::Instance()->Show();
-        ListenForAFullStorage();
-
-        // Everything after this reads the preferences: a store another process holds is waited for.
+        // Everything after this reads and writes the preferences (the audio's stored volumes first): a
+        // store another process holds, or whose writes it blocks, is waited for.
         auto preferences = OpenWhenFreeAsync(
             "preferences store",
             []() -> std::optional<std::string> {
                 try {
-                    Engine::PlayerPrefs::Open();
+                    Engine::PlayerPrefs::CheckWritable();
                     return std::nullopt;
                 } catch (const Engine::PlayerPrefsBusyException& busy) {
                     return std::string(busy.what());
@@ -140,6 +147,12 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
             token);
         co_await std::move(preferences);
         if (token.IsCancellationRequested()) co_return;
+
+        auto* audio = App::RequireAudioManager();
+        audio->Prepare();
+        App::CreateManagers(Manager::MessageBus);
+        Meta::AccountManager::IntroHandler::Instance()->Show();
+        ListenForAFullStorage();
 
         App::CreateManagers(Manager::AssetsManager);
         for (const std::string& id : AccountConfig()->assetsCreatedOnLoad)
@@ -212,33 +225,42 @@ Tasks::Task<void> AppInitState::OpenWhenFreeAsync(std::string what,
                                                   std::function<std::optional<std::string>()> open,
                                                   Tasks::CancellationToken token) {
     const auto self = shared_from_this();
-    for (;;) {
-        auto pause = FirstCredentialStoreRetryPause;
-        for (int attempt = 1;; ++attempt) {
-            const auto busy = open();
-            if (!busy) co_return;
-            if (attempt == MaxCredentialStoreAttempts) {
-                Engine::Debug::LogWarning(
-                    Engine::Format("AppInitState the {0} is still in use ({1}) after {2} tries; waiting for "
-                                   "the player to try again",
-                                   what, *busy, attempt));
-                break;
-            }
-            Engine::Debug::LogWarning(
-                Engine::Format("AppInitState the {0} is in use ({1}), try {2}/{3}; trying again in {4} ms",
-                               what, *busy, attempt, MaxCredentialStoreAttempts, pause.count()));
-            auto wait = Tasks::Delay(pause, token);
-            co_await std::move(wait);
-            if (token.IsCancellationRequested()) co_return;
-            pause *= 2;
-        }
-        auto pressed = std::make_shared<bool>(false);
-        if (!ShowStoreInUsePopup([pressed] { *pressed = true; }))
-            throw std::runtime_error("the " + what + " is in use and no popup can ask to try again");
-        auto wait = Tasks::WaitUntil([pressed] { return *pressed; }, token);
+    auto pause = FirstCredentialStoreRetryPause;
+    for (int attempt = 1; attempt < MaxCredentialStoreAttempts; ++attempt) {
+        const auto busy = open();
+        if (!busy) co_return;
+        Engine::Debug::LogWarning(
+            Engine::Format("AppInitState the {0} is in use ({1}), try {2}/{3}; trying again in {4} ms", what,
+                           *busy, attempt, MaxCredentialStoreAttempts, pause.count()));
+        auto wait = Tasks::Delay(pause, token);
         co_await std::move(wait);
         if (token.IsCancellationRequested()) co_return;
+        pause *= 2;
     }
+    auto busy = open();
+    if (!busy) co_return;
+    Engine::Debug::LogWarning(Engine::Format(
+        "AppInitState the {0} is still in use ({1}) after {2} tries; trying again every {3} ms until it is "
+        "free",
+        what, *busy, MaxCredentialStoreAttempts, StoreInUseRetryPause.count()));
+    // The popup says why the start waits; its button tries at once, and the wait tries by itself as well,
+    // so that the start goes on as soon as the other program lets go.
+    auto pressed = std::make_shared<bool>(false);
+    const bool popup = ShowStoreInUsePopup([pressed] { *pressed = true; });
+    for (;;) {
+        *pressed = false;
+        // On the frame loop's unscaled clock, as the other pauses of the start.
+        const double due =
+            Engine::Time::UnscaledTime() + std::chrono::duration<double>(StoreInUseRetryPause).count();
+        auto wait = Tasks::WaitUntil(
+            [pressed, due] { return *pressed || Engine::Time::UnscaledTime() >= due; }, token);
+        co_await std::move(wait);
+        if (token.IsCancellationRequested()) co_return;
+        if (!open()) break;
+        // A press closed the popup: it is shown again while the store stays busy.
+        if (popup && *pressed) ShowStoreInUsePopup([pressed] { *pressed = true; });
+    }
+    if (popup && !*pressed) HideStoreInUsePopup();
 }
 
 Tasks::Task<bool> AppInitState::TryOverrideHostAsync(Tasks::CancellationToken token) {

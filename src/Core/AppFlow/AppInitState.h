@@ -28,6 +28,8 @@ public:
     // button starts the tries again. The start-up goes on once the store is free.
     static constexpr int MaxCredentialStoreAttempts = 4;
     static constexpr std::chrono::milliseconds FirstCredentialStoreRetryPause{500};
+    // Once the popup tells of a busy store, how often the start tries it again by itself.
+    static constexpr std::chrono::milliseconds StoreInUseRetryPause{1000};
     static constexpr const char* StartErrorPopupId = "InfoPopup";
     static constexpr const char* StartErrorTitleKey = "popup/app_start_failed_title";
     static constexpr const char* StartErrorTextKey = "popup/app_start_failed_text";

@@ -1,11 +1,13 @@
 #include "Gameplay/Battle/BattleStateData.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "Engine/Format.h"
+#include "Gameplay/Battle/SavedBattleSize.h"
 #include "Gameplay/Interfaces/SaveFormat.h"
 #include "Network/GameShared/Static/Core/JsonNesting.h"
 
@@ -318,6 +320,78 @@ std::string BattleStateData::ToJson() const {
     return j.dump();
 }
 
+namespace {
+
+// The index just past the string that opens at text[at] (a '"'), escapes included.
+std::size_t StringEnd(std::string_view text, std::size_t at) {
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return text.size();
+}
+
+// The index just past the value that starts at text[at]: a string, or an object or array with what it
+// nests, or a bare number or word.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return at;
+    if (text[at] == '"') return StringEnd(text, at);
+    if (text[at] != '{' && text[at] != '[') {
+        std::size_t i = at;
+        while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']') ++i;
+        return i;
+    }
+    std::size_t depth = 0;
+    for (std::size_t i = at; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            i = StringEnd(text, i);
+            continue;
+        }
+        if (c == '{' || c == '[') ++depth;
+        if ((c == '}' || c == ']') && --depth == 0) return i + 1;
+        ++i;
+    }
+    return text.size();
+}
+
+bool IsJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+}  // namespace
+
+std::size_t LongestSavedBattleBytes(std::string_view text) {
+    constexpr std::string_view Key = "\"battleStateData\"";
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '"') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = StringEnd(text, i);
+        if (text.substr(i, end - i) != Key) {
+            i = end;
+            continue;
+        }
+        std::size_t at = end;
+        while (at < text.size() && IsJsonSpace(text[at])) ++at;
+        if (at >= text.size() || text[at] != ':') {
+            i = end;
+            continue;
+        }
+        ++at;
+        while (at < text.size() && IsJsonSpace(text[at])) ++at;
+        const std::size_t valueEnd = ValueEnd(text, at);
+        longest = std::max(longest, valueEnd - at);
+        // The value's own text is skipped whole: a battle holds no battle.
+        i = std::max(valueEnd, at + 1);
+    }
+    return longest;
+}
+
 nlohmann::ordered_json ParseWithTeamLimits(std::string_view text, const BattleTeamLimits& limits) {
     // One entry per open object or array; an array counts its elements against its limit.
     struct Open {
@@ -369,8 +443,8 @@ nlohmann::ordered_json ParseWithTeamLimits(std::string_view text, const BattleTe
 }
 
 BattleStateData BattleStateData::FromJson(std::string_view text, const BattleTeamLimits& limits) {
-    if (text.size() > MaxSaveTextBytes)
-        Refuse(std::to_string(text.size()) + " bytes long, more than " + std::to_string(MaxSaveTextBytes));
+    if (text.size() > MaxSavedBattleBytes)
+        Refuse(std::to_string(text.size()) + " bytes long, more than " + std::to_string(MaxSavedBattleBytes));
     if (GameShared::Static::Core::Json::NestsTooDeep(text))
         Refuse("nested deeper than " + std::to_string(GameShared::Static::Core::Json::MaxNestingDepth) +
                " levels");

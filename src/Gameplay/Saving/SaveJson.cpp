@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "Gameplay/Battle/SavedBattleSize.h"
 #include "Gameplay/Interfaces/SaveFormat.h"
 #include "Network/GameShared/Static/Core/JsonNesting.h"
 
@@ -302,6 +303,9 @@ SaveList ReadSaveText(std::string_view text, const Battle::BattleTeamLimits& lim
     if (text.size() > Battle::MaxSaveTextBytes)
         throw std::invalid_argument("the save is " + std::to_string(text.size()) + " bytes long, more than " +
                                     std::to_string(Battle::MaxSaveTextBytes));
+    if (const auto battle = Battle::LongestSavedBattleBytes(text); battle > Battle::MaxSavedBattleBytes)
+        throw std::invalid_argument("the save's battle is " + std::to_string(battle) +
+                                    " bytes long, more than " + std::to_string(Battle::MaxSavedBattleBytes));
     if (GameShared::Static::Core::Json::NestsTooDeep(text))
         throw std::invalid_argument("the save nests deeper than " +
                                     std::to_string(GameShared::Static::Core::Json::MaxNestingDepth) +

@@ -1,8 +1,10 @@
 #include "Meta/ImageManager/ImageManager.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -35,6 +37,9 @@ namespace fs = std::filesystem;
 
 constexpr int Attempts = 5;
 constexpr int TimeoutSeconds = 30;
+// A stored image file longer than this is refused unread: the pictures the game keeps (portraits of 176
+// and 400 pixels, other players' pictures) are far smaller.
+constexpr std::uintmax_t MaxImageFileBytes = 32u << 20;
 
 std::span<const std::uint8_t> BytesOf(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -106,8 +111,18 @@ bool ImageManager::HasImage(const std::string& imageHash) const {
 
 std::shared_ptr<Engine::Texture2D> ImageManager::LoadImage(const std::string& imageHash) const {
     if (!HasImage(imageHash)) return nullptr;
-    std::ifstream file(ImagePath(imageHash), std::ios::binary);
-    if (!file) throw std::runtime_error("ImageManager cannot read " + ImagePath(imageHash).string());
+    const fs::path path = ImagePath(imageHash);
+    // Sized before it is read: a stray huge file must not be pulled into memory whole.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        throw Engine::PngDecodeException("ImageManager " + path.string() + " is not a file");
+    const auto size = fs::file_size(path, error);
+    if (error) throw std::runtime_error("ImageManager cannot read " + path.string() + ": " + error.message());
+    if (size > MaxImageFileBytes)
+        throw Engine::PngDecodeException("ImageManager " + path.string() + " is " + std::to_string(size) +
+                                         " bytes long, more than " + std::to_string(MaxImageFileBytes));
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("ImageManager cannot read " + path.string());
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
     return Engine::DecodePng(bytes);
@@ -157,7 +172,8 @@ void ImageManager::RemoveImage(const std::string& imageHash) {
     if (!HasImage(imageHash)) return;
     const fs::path path = ImagePath(imageHash);
     Debug::Log("ImageManager RemoveImage " + path.string());
-    fs::remove(path);
+    // A folder in the image's place (never written by this manager) goes as well, so it can be written.
+    fs::remove_all(path);
 }
 
 void ImageManager::RemovePlayerAvatar(bool silent) {

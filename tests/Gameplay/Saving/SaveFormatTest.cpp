@@ -14,6 +14,7 @@
 
 #include "Engine/Clock.h"
 #include "Gameplay/Battle/BattleStateData.h"
+#include "Gameplay/Battle/SavedBattleSize.h"
 #include "Gameplay/Interfaces/SaveFormat.h"
 #include "Gameplay/Saving/SaveJson.h"
 
@@ -160,13 +161,41 @@ TEST(SaveTextTest, ASavedBattleHoldsAsManyFightersAsTheBattleConfigurationHasPla
     EXPECT_NO_THROW((void)Gameplay::Saving::ReadSaveText(save(0, 0), {}));
 }
 
-// A tampered save cannot fill the memory: a team list is refused while it is read, as soon as it holds
-// one fighter too many (the message gives no count, which only the whole list would), and a text over the
-// limit is not parsed at all. Lists elsewhere, also inside a fighter, are not fighters.
+// A tampered save cannot fill the memory: a saved battle longer than its byte cap is not parsed at all,
+// a team list is refused while it is read, as soon as it holds one fighter too many (the message gives no
+// count, which only the whole list would), and a text over the limit is not parsed at all. Lists
+// elsewhere, also inside a fighter, are not fighters.
 TEST(SaveTextTest, OversizedTeamsAndTextsAreRefusedBeforeTheyAreReadWhole) {
     const Gameplay::Battle::BattleTeamLimits places{16, 16};
+    // A million fighters in 15 MB.
+    std::string million = R"([{"playerGuid":"0xA","playerInfoData":{"battleStateData":{"PlayerTeam":[)";
+    for (int i = 0; i < 1'000'000; ++i) million += i == 0 ? R"({"health":1000})" : R"(,{"health":1000})";
+    million += "]}}}]";
+    ASSERT_GT(million.size(), 15'000'000u);
+    const std::string millionRecord = million.substr(million.find("{\"PlayerTeam\""));
+    for (const auto& read :
+         {std::function<void()>([&] { (void)Gameplay::Saving::ReadSaveText(million, places); }),
+          std::function<void()>([&] {
+              (void)Gameplay::Battle::BattleStateData::FromJson(
+                  millionRecord.substr(0, millionRecord.size() - 3), places);
+          })}) {
+        try {
+            read();
+            ADD_FAILURE() << "read";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("bytes long, more than 4194304"), std::string::npos)
+                << error.what();
+        }
+    }
+    // A battle's key inside a text is no battle; nor is a short one.
+    EXPECT_EQ(
+        Gameplay::Battle::LongestSavedBattleBytes(R"({"a":"\"battleStateData\":[1,2]","battleStateData":)"
+                                                  R"({"x":"}"} ,"b":1})"),
+        9u);
+    EXPECT_EQ(Gameplay::Battle::LongestSavedBattleBytes(R"({"battleStateData" : null})"), 4u);
+
     std::string huge = R"([{"playerGuid":"0xA","playerInfoData":{"battleStateData":{"EnemyTeam":[{})";
-    for (int i = 1; i < 1'000'000; ++i) huge += ",{}";
+    for (int i = 1; i < 100'000; ++i) huge += ",{}";
     huge += "]}}}]";
     for (const auto& [name, text] : std::vector<std::pair<const char*, std::string>>{
              {"save", huge}, {"record", huge.substr(huge.find("{\"EnemyTeam\""))}}) {

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Meta/ImageManager/ImageFixture.h"
 
 namespace ImageTests {
@@ -95,10 +102,50 @@ TEST_F(ImageManagerTest, AFailedDownloadGivesNoneAndKeepsNothing) {
     EXPECT_NE(Request("gone"), nullptr);
 }
 
-TEST_F(ImageManagerTest, AFileThatIsNoImageFailsTheDirectRequest) {
-    std::filesystem::create_directories(folder);
-    std::ofstream(FileOf("broken"), std::ios::binary) << "not a png";
-    EXPECT_THROW(Request("broken"), Engine::PngDecodeException);
+// Whatever stands in an image file's place fails the direct request with the decoder's error, a huge file
+// before a byte of it is read, and goes with RemoveImage so that the picture can be made again.
+TEST_F(ImageManagerTest, AFileThatIsNoImageFailsTheDirectRequestAndIsRemoved) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* message;
+    };
+    const std::string png = PngText(*Solid(2, 2, Color32(1, 2, 3, 4)));
+    const std::vector<Case> cases{
+        {"text", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "not a png"; }, "PNG decode"},
+        {"truncated", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << png.substr(0, 40); },
+         "PNG decode"},
+        {"folder",
+         [](const fs::path& p) {
+             fs::create_directories(p);
+             std::ofstream(p / "inside") << "x";
+         },
+         "is not a file"},
+        // Sparse: a whole read would take a gigabyte.
+        {"huge",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << "x";
+             fs::resize_file(p, std::uintmax_t{1} << 30);
+         },
+         "more than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(folder);
+        c.make(FileOf("broken"));
+        try {
+            Request("broken");
+            ADD_FAILURE() << "no error";
+        } catch (const Engine::PngDecodeException& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        images->RemoveImage("broken");
+        EXPECT_FALSE(fs::exists(FileOf("broken")));
+        WriteFile("broken", *Solid(3, 3, {}));
+        EXPECT_NE(Request("broken"), nullptr);
+        images->RemoveImage("broken");
+    }
 }
 
 TEST_F(ImageManagerTest, RemovingThePlayerAvatarDeletesBothFilesAndTellsUnlessSilent) {

@@ -1,10 +1,14 @@
 #include "Gameplay/Lobby/StatsDrawers/PlayerAvatarDrawer.h"
 
 #include <chrono>
+#include <exception>
+#include <string>
+#include <utility>
 
 #include "Core/App.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/Debug.h"
 #include "Engine/Object.h"
 #include "Engine/Sprite.h"
 #include "Engine/Texture.h"
@@ -74,10 +78,40 @@ void PlayerAvatarDrawer::OnMessage(const Meta::Messages::AvatarRefreshedMessage&
 }
 
 void PlayerAvatarDrawer::StartPhotoUpdate() {
-    UpdatePhotoAsync(_destroyToken).Forget();
+    UpdatePhotoAsync(_destroyToken, true).Forget();
 }
 
-Tasks::Task<void> PlayerAvatarDrawer::UpdatePhotoAsync(Tasks::CancellationToken token) {
+// A stored photo that cannot be read (damaged, not a file, too large) is removed and taken anew, once: a
+// photo that fails again right after its capture is left to the next update.
+Tasks::Task<void> PlayerAvatarDrawer::ShowPhotoAsync(
+    std::shared_ptr<Meta::ImageManager::IImageManager> images, std::string avatarId, bool retakeBadFile,
+    Tasks::CancellationToken token) {
+    std::shared_ptr<Engine::Sprite> sprite;
+    std::string failure;
+    try {
+        sprite = co_await images->RequestImageAsync(avatarId);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (token.IsCancellationRequested()) co_return;
+    if (!failure.empty()) {
+        try {
+            images->RemoveImage(avatarId);
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError("PlayerAvatarDrawer the stored photo " + avatarId + " cannot be read (" +
+                                    failure + ") nor removed (" + error.what() + ")");
+            co_return;
+        }
+        Engine::Debug::LogWarning("PlayerAvatarDrawer the stored photo " + avatarId + " cannot be read (" +
+                                  failure + "); it is removed" + (retakeBadFile ? " and taken again" : ""));
+        if (retakeBadFile) UpdatePhotoAsync(token, false).Forget();
+        co_return;
+    }
+    if (!sprite) co_return;
+    if (auto* image = playerPhoto.Get()) image->SetSprite(std::move(sprite));
+}
+
+Tasks::Task<void> PlayerAvatarDrawer::UpdatePhotoAsync(Tasks::CancellationToken token, bool retakeBadFile) {
     while (_isPhotoInProgress)
         co_await Tasks::Delay(std::chrono::milliseconds(PhotoWaitMilliseconds), Tasks::DelayType::DeltaTime,
                               token);
@@ -94,13 +128,7 @@ Tasks::Task<void> PlayerAvatarDrawer::UpdatePhotoAsync(Tasks::CancellationToken 
         if (token.IsCancellationRequested()) co_return;
         if (photo) images->SaveImage(avatarId, *photo);
     }
-    [](PlayerAvatarDrawer* self, std::shared_ptr<Meta::ImageManager::IImageManager> images,
-       std::string avatarId, Tasks::CancellationToken token) -> Tasks::Task<void> {
-        auto sprite = co_await images->RequestImageAsync(std::move(avatarId));
-        if (token.IsCancellationRequested() || !sprite) co_return;
-        if (auto* image = self->playerPhoto.Get()) image->SetSprite(std::move(sprite));
-    }(this, images, avatarId, token)
-                                                                    .Forget();
+    ShowPhotoAsync(std::move(images), avatarId, retakeBadFile, token).Forget();
     SetActive(defaultPhoto, false);
     SetActive(playerPhoto, true);
 }

@@ -16,6 +16,10 @@
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
+namespace Meta::ImageManager {
+class IImageManager;
+}
+
 namespace Gameplay::Lobby::StatsDrawers {
 
 // Shows the photo (or the default picture before there is a character); updates it when enabled and on
@@ -50,7 +54,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    Tasks::Task<void> UpdatePhotoAsync(Tasks::CancellationToken token);
+    Tasks::Task<void> UpdatePhotoAsync(Tasks::CancellationToken token, bool retakeBadFile);
+    Tasks::Task<void> ShowPhotoAsync(std::shared_ptr<Meta::ImageManager::IImageManager> images,
+                                     std::string avatarId, bool retakeBadFile,
+                                     Tasks::CancellationToken token);
     void StartPhotoUpdate();
     void Unsubscribe();
 

@@ -14,6 +14,7 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/MessageSystem/MessageBus.h"
 #include "Engine/GameObject.h"
+#include "Engine/Png.h"
 #include "Engine/Sprite.h"
 #include "Engine/Texture.h"
 #include "Engine/UI/RectTransform.h"
@@ -44,13 +45,18 @@ public:
         throw std::logic_error("no upload");
     }
     bool HasImage(const std::string& hash) const override { return saved.count(hash) > 0; }
-    void RemoveImage(const std::string& hash) override { saved.erase(hash); }
+    void RemoveImage(const std::string& hash) override {
+        if (unreadable.count(hash)) calls.push_back("remove " + hash);
+        saved.erase(hash);
+        unreadable.erase(hash);
+    }
     void SaveImage(const std::string& hash, const Engine::Texture2D& texture) override {
         calls.push_back("save " + hash + " " + std::to_string(texture.Width()));
         saved.insert(hash);
     }
     Tasks::Task<std::shared_ptr<Engine::Sprite>> RequestImageAsync(std::string hash) override {
         calls.push_back("load " + hash);
+        if (unreadable.count(hash)) throw Engine::PngDecodeException("PNG decode failed: image too large");
         if (!saved.count(hash)) co_return nullptr;
         co_return std::make_shared<Engine::Sprite>(hash, Engine::Rect{}, Engine::Vector2{});
     }
@@ -76,6 +82,8 @@ public:
 
     std::vector<std::string> calls;
     std::set<std::string> saved;
+    // Stored files that fail to load (they stay until removed).
+    std::set<std::string> unreadable;
     int active = 0;
     int maxActive = 0;
     int failures = 0;
@@ -166,6 +174,23 @@ TEST_F(PlayerAvatarDrawerTest, AFailedCaptureClearsTheFlagSoTheWaitingWidgetCapt
     Frames(30);
     EXPECT_EQ(images->calls.front(), "capture PortraitPhotoScreen 176 alpha");
     EXPECT_TRUE(Shows(failing, "avatar_small"));
+}
+
+// A stored photo that cannot be read, from an earlier run: one warning, the file goes and the photo is taken
+// again; no failure is left to a task nobody awaits.
+TEST_F(PlayerAvatarDrawerTest, AStoredPhotoThatCannotBeReadIsRemovedAndTakenAgain) {
+    images->saved.insert("avatar_small");
+    images->unreadable.insert("avatar_small");
+    auto* avatar = StatsDrawersLayouts::PlayerAvatar(root, "Avatar", false);
+    Frames(30);
+    EXPECT_EQ(images->calls, (std::vector<std::string>{"load avatar_small", "remove avatar_small",
+                                                       "capture PortraitPhotoScreen 176 alpha",
+                                                       "save avatar_small 176", "load avatar_small"}));
+    EXPECT_TRUE(Shows(avatar, "avatar_small"));
+    EXPECT_EQ(log->Count(Engine::LogType::Warning), 1u);
+    EXPECT_TRUE(log->Contains("PlayerAvatarDrawer the stored photo avatar_small cannot be read"));
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    EXPECT_FALSE(log->Contains("Unobserved task exception"));
 }
 
 TEST_F(PlayerAvatarDrawerTest, BeforeTheCharacterExistsTheDefaultPhotoShowsAndNothingIsCaptured) {
