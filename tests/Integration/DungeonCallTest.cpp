@@ -23,8 +23,8 @@ protected:
 
 TEST_F(DungeonCallTest, AResolvedDungeonMovesTheServerClockToTheAnswersTime) {
     Records::ResolveDungeonResponse answer;
-    answer.Dungeon.DungeonScenarioId = "crypt";
-    answer.Dungeon.IsClosed = true;
+    answer.Dungeon.emplace().DungeonScenarioId = "crypt";
+    answer.Dungeon->IsClosed = true;
     answer.ServerTime = AnswerTime;
     server.OnCall("ResolveDungeonCommand",
                   [answer](const TestServer::CallInfo&) { return TestServer::Reply(answer); });
@@ -38,6 +38,18 @@ TEST_F(DungeonCallTest, AResolvedDungeonMovesTheServerClockToTheAnswersTime) {
     Frame(0.5);  // the device clock moves on, and the server clock with it
     EXPECT_EQ(clock.CurrentServerTime(),
               AnswerTime + std::chrono::duration_cast<Wire::TimeSpan>(std::chrono::milliseconds(500)));
+}
+
+TEST_F(DungeonCallTest, AnAnswerWithANilDungeonResolvesToNoneAndStillMovesTheClock) {
+    Records::ResolveDungeonResponse answer;
+    answer.ServerTime = AnswerTime;
+    server.OnCall("ResolveDungeonCommand",
+                  [answer](const TestServer::CallInfo&) { return TestServer::Reply(answer); });
+    ConnectFacade();
+    const auto dungeon = Finish(facade->ResolveDungeonAsync());
+    EXPECT_FALSE(dungeon.has_value());
+    EXPECT_EQ(facade->GetServerTimeClock().CurrentServerTime(), AnswerTime);
+    EXPECT_FALSE(log.Contains(Engine::LogType::Error, "typecode is null"));
 }
 
 TEST_F(DungeonCallTest, ARefusedResolveFailsTheCallerAndLeavesTheServerClockAlone) {

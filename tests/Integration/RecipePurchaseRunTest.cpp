@@ -69,8 +69,8 @@ protected:
         EXPECT_NE(product, nullptr) << "the shipped shop sells " << productId;
         if (!product) return nullptr;
         EXPECT_TRUE(product->IsAvailable()) << "its store product is listed";
-        auto* button = Engine::GameObject::Create("RecipeButton")->AddComponent<InAppButton>();
-        button->Initialize(purchasing, GameplayServices::PlayerInfo());
+        auto* button = Engine::GameObject::Create("RecipeButton")
+                           ->AddComponent<InAppButton>(purchasing, GameplayServices::PlayerInfo());
         button->SetProduct(product);
         return button;
     }

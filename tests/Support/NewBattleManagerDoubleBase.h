@@ -32,7 +32,7 @@ public:
         ResultCallback) override {
         co_return;
     }
-    Tasks::Task<void> StartDungeonBattle(ResultCallback) override { co_return; }
+    Tasks::Task<bool> StartDungeonBattle(ResultCallback) override { co_return true; }
     void StartPvpBattle(Gameplay::Online::Pvp::PvpBattleStartData) override {}
     Tasks::Task<void> StartBattle(std::shared_ptr<IBattleInstance>) override { co_return; }
     void FinishBattleView() override {}

@@ -187,6 +187,9 @@ public:
     Tasks::Task<bool> TryTakeDungeonStationAdReward(std::string dungeonId, std::string stationId);
     // A station load or battle start failed: the player goes back to the lobby and later resolves work.
     void OnStationStartFailed(const std::string& error);
+    // The player closed the station battle's strategy choice: back to the lobby as after a failure, with
+    // nothing spent, so the dungeon window can start the station again.
+    void OnStationStartAbandoned();
 
     // ---- the lobby's dungeon tab ----
     bool IsDungeonShown() const;
@@ -212,6 +215,8 @@ public:
     }
 
 private:
+    // Leaves the unloaded station for the lobby after a start that did not become a battle.
+    void ReturnFromStationStart();
     Tasks::Task<void> ResolveDungeonIfUnlockedAsync();
     const std::string* ScenarioStationId(const Entry& entry) const;
     std::string StartStationId() const;

@@ -54,6 +54,15 @@ void DungeonService::StartStationBattle(std::shared_ptr<const DungeonStationClie
 
 void DungeonService::OnStationStartFailed(const std::string& error) {
     Engine::Debug::LogError("DungeonService the station battle could not start: " + error);
+    ReturnFromStationStart();
+}
+
+void DungeonService::OnStationStartAbandoned() {
+    Engine::Debug::Log("DungeonService the station battle start was abandoned");
+    ReturnFromStationStart();
+}
+
+void DungeonService::ReturnFromStationStart() {
     _inBattle = false;
     if (_dependencies.flowEnvironment) _dependencies.flowEnvironment->HideDownloadingPopup();
     if (_dungeonFlow && !_dungeonFlow->IsNotInDungeon())

@@ -231,7 +231,7 @@ Tasks::Task<void> AppDungeonEnvironment::ShowLoadingWhileExecuting(Tasks::Task<v
         ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent);
 }
 
-Tasks::Task<void> AppDungeonEnvironment::StartDungeonBattle(
+Tasks::Task<bool> AppDungeonEnvironment::StartDungeonBattle(
     std::function<void(const Dungeons::StationBattleResult&)> onViewBattleSequenceFinished) {
     const auto battles = _services.battles ? _services.battles() : nullptr;
     if (!battles) throw std::logic_error("DungeonFlow no battle manager");
@@ -246,7 +246,7 @@ Tasks::Task<void> AppDungeonEnvironment::StartDungeonBattle(
                 outcome.EnemyHealths.push_back(entry.second.Health);
             if (finished) finished(outcome);
         };
-    co_await battles->StartDungeonBattle(std::move(callback));
+    co_return co_await battles->StartDungeonBattle(std::move(callback));
 }
 
 void AppDungeonEnvironment::LoadLobby() {

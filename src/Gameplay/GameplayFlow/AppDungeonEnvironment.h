@@ -82,7 +82,7 @@ public:
     void InitializeLocationTriggers(const std::string& triggersKey) override;
     void CreateUIFlow(bool startOnEmptyState) override;
     Tasks::Task<void> ShowLoadingWhileExecuting(Tasks::Task<void> work) override;
-    Tasks::Task<void> StartDungeonBattle(
+    Tasks::Task<bool> StartDungeonBattle(
         std::function<void(const Dungeons::StationBattleResult&)> onViewBattleSequenceFinished) override;
     // The dungeon battle's screens leave the dungeon when its result splash closes.
     bool HasStationResultScreens() const override { return true; }

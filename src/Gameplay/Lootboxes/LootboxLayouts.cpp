@@ -111,8 +111,7 @@ void LootboxLayouts::PurchasePopup(LootboxPurchasePopupView& view, const Environ
     view.purchaseState = purchase;
     auto* buy = Child(Under(purchase), "BuyIapButton");
     auto* button = buy->AddComponent<Engine::Button>();
-    auto* iap = buy->AddComponent<UI::InAppButton>();
-    iap->_button = button;
+    auto* iap = UI::AddInAppButton(*buy, button);
     view.buyIapButton = iap;
     view.buyButton = button;
     auto* open = Child(Under(view), "OpenState");

@@ -257,7 +257,6 @@ void LootboxPurchasePopupView::OnBind(const std::shared_ptr<LootboxPurchasePopup
 void LootboxPurchasePopupView::Draw(const std::shared_ptr<LootboxPurchasePopupViewModel>& model) {
     if (!model) return;
     if (auto* button = buyIapButton.Get()) {
-        button->Initialize(model->Env()->Purchasing(), model->Env()->PlayerInfo());
         button->SetProduct(model->Product());
         button->GetGameObject()->SetActive(true);
     }

@@ -70,8 +70,8 @@ public:
         std::shared_ptr<const ::Core::Gameplay::Fields::IBattlePositionValue> battlePosition,
         std::string actorID, ResultCallback onLocationEventsBattleEnded) = 0;
     // The battle of the current dungeon station; the callback runs when its view has shown the end.
-    // Fails outside a dungeon.
-    virtual Tasks::Task<void> StartDungeonBattle(ResultCallback onViewBattleSequenceFinished) = 0;
+    // False when the player closed the strategy choice and no battle was started. Fails outside a dungeon.
+    virtual Tasks::Task<bool> StartDungeonBattle(ResultCallback onViewBattleSequenceFinished) = 0;
     // A PvP battle made from what the PvP battle state hands over, started without waiting.
     virtual void StartPvpBattle(Online::Pvp::PvpBattleStartData data) = 0;
     // The common start of every battle.

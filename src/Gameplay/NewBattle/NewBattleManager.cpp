@@ -126,7 +126,7 @@ Tasks::Task<void> NewBattleManager::StartRegularBattle(
             [this](const Core::BattleResult& result) { OnLocationEventsBattleEnded(result); });
 }
 
-Tasks::Task<void> NewBattleManager::StartDungeonBattle(ResultCallback onViewBattleSequenceFinished) {
+Tasks::Task<bool> NewBattleManager::StartDungeonBattle(ResultCallback onViewBattleSequenceFinished) {
     auto& environment = *_dependencies.environment;
     const auto& dungeons = _dependencies.dungeonService;
     const auto* entry = dungeons ? dungeons->CurrentDungeonScenarioEntry() : nullptr;
@@ -142,7 +142,7 @@ Tasks::Task<void> NewBattleManager::StartDungeonBattle(ResultCallback onViewBatt
     const auto chosen = co_await PLayBattleStartSequence({}, enemiesStats, true);
     if (!chosen) {
         AbandonBattleStart();
-        co_return;
+        co_return false;
     }
     const std::uint32_t strategyIndex = *chosen;
     auto rewards = Items::ItemPairArrayExtensions::ToInventoryItemPairs(entry->Reward.Items);
@@ -157,6 +157,7 @@ Tasks::Task<void> NewBattleManager::StartDungeonBattle(ResultCallback onViewBatt
         _dungeonViewFinished =
             instance->OnBattleViewFinished.Subscribe(std::move(onViewBattleSequenceFinished));
     StartBattle(instance).Forget();
+    co_return true;
 }
 
 void NewBattleManager::StartPvpBattle(Online::Pvp::PvpBattleStartData data) {

@@ -117,7 +117,7 @@ public:
         Stats enemiesStats, Stats alliesStats, std::vector<Items::InventoryItemPair> rewards,
         std::shared_ptr<const ::Core::Gameplay::Fields::IBattlePositionValue> battlePosition,
         std::string actorID, ResultCallback onLocationEventsBattleEnded) override;
-    Tasks::Task<void> StartDungeonBattle(ResultCallback onViewBattleSequenceFinished) override;
+    Tasks::Task<bool> StartDungeonBattle(ResultCallback onViewBattleSequenceFinished) override;
     void StartPvpBattle(Online::Pvp::PvpBattleStartData data) override;
     Tasks::Task<void> StartBattle(std::shared_ptr<IBattleInstance> battleInstance) override;
     void FinishBattleView() override;

@@ -79,7 +79,7 @@ TSelector* SelectorShell(Engine::Transform* parent, const std::string& id) {
     auto* selector = object->AddComponent<TSelector>();
     selector->_isSelector = true;
     auto* buy = Button(Under(object), "BuyButton");
-    selector->_inAppButton = buy->GetGameObject()->template AddComponent<Shop::UI::InAppButton>();
+    selector->_inAppButton = Shop::UI::AddInAppButton(*buy->GetGameObject(), buy);
     selector->_selectedStateElements = {Child(Under(object), "Selected")};
     selector->_availableStateElements = {Child(Under(object), "Available")};
     selector->_lockedStateElements = {Child(Under(object), "Locked")};

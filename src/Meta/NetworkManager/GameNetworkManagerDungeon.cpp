@@ -11,7 +11,7 @@ Tasks::Task<std::optional<DungeonDto>> GameNetworkManager::ResolveDungeonAsync()
     auto response = co_await _dungeonHandler->ResolveDungeonAsync();
     // Only after an answer: a failed call leaves the clock alone.
     ServerTime().SetTime(response.ServerTime);
-    co_return std::optional<DungeonDto>(std::move(response.Dungeon));
+    co_return std::move(response.Dungeon);
 }
 
 Tasks::Task<void> GameNetworkManager::SetDungeonStationResultAsync(bool isSuccess, std::uint32_t healthLeft,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,10 +51,14 @@ public:
         co_await std::move(work);
         Step("loading hidden");
     }
-    Tasks::Task<void> StartDungeonBattle(std::function<void(const StationBattleResult&)> finished) override {
+    Tasks::Task<bool> StartDungeonBattle(std::function<void(const StationBattleResult&)> finished) override {
+        if (choiceClosed) {
+            Step("choice closed");
+            co_return false;
+        }
         Step("battle");
         onFinished = std::move(finished);
-        co_return;
+        co_return true;
     }
     bool HasStationResultScreens() const override { return resultScreens; }
     void LoadLobby() override { Step("lobby"); }
@@ -79,6 +84,7 @@ public:
     int frame = 0;
     bool resultScreens = true;
     bool unknownLocation = false;
+    bool choiceClosed = false;
     Gameplay::Dungeons::DungeonLocationScene scene{
         {"arena_base", "arena_props", "arena_light"}, "arena_triggers", "", ""};
     std::function<void(const StationBattleResult&)> onFinished;
@@ -221,6 +227,37 @@ TEST_F(DungeonFlowTest, AFailedStationLoadReturnsToTheLobbyAndLaterResolvesStill
     dungeons.StartStationBattle("st_hall", false);
     Frames(5);
     EXPECT_EQ(flow->steps.back().substr(flow->steps.back().find(' ') + 1), "battle");
+}
+
+TEST_F(DungeonFlowTest, AClosedStrategyChoiceReturnsToTheLobbyAndTheStationCanBeStartedAgain) {
+    auto& dungeons = Started();
+    flow->choiceClosed = true;
+    dungeons.StartStationBattle("st_hall", false);
+    Frames(5);
+    ASSERT_GE(flow->steps.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(flow->steps.end() - 3, flow->steps.end()),
+              (std::vector<std::string>{"3 choice closed", "3 hide downloading", "3 lobby"}));
+    EXPECT_FALSE(dungeons.InBattle());
+    EXPECT_TRUE(dungeons.Flow()->IsNotInDungeon());
+    EXPECT_TRUE(dungeons.Timer()->IsRunning());
+    // The player's own choice: no error, and nothing was reported to the server.
+    EXPECT_TRUE(log->Lines(Engine::LogType::Error).empty());
+    EXPECT_TRUE(environment->calls.empty());
+
+    flow->choiceClosed = false;
+    flow->steps.clear();
+    dungeons.StartStationBattle("st_hall", false);
+    Frames(5);
+    ASSERT_FALSE(flow->steps.empty());
+    EXPECT_EQ(flow->steps.back(), "8 battle");
+    EXPECT_TRUE(dungeons.InBattle());
+    ASSERT_TRUE(flow->onFinished);
+    flow->onFinished(StationBattleResult{true, 20, 0, {0, 0}});
+    EXPECT_EQ(std::count_if(environment->calls.begin(), environment->calls.end(),
+                            [](const std::string& call) {
+                                return call.rfind("SetDungeonStationResultCommand win", 0) == 0;
+                            }),
+              1);
 }
 
 }  // namespace

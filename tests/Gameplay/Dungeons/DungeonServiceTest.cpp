@@ -120,6 +120,26 @@ TEST_F(DungeonServiceTest, AFailedResolveIsLoggedAndLeavesTheStateAsItWas) {
     EXPECT_NE(errors[0].find("ProcessStateAndResolve catch exception"), std::string::npos);
 }
 
+TEST_F(DungeonServiceTest, AResolveAnsweredWithoutADungeonSaysSoAndLeavesTheStateAsItWas) {
+    auto& dungeons = Started(Dungeon("crypt", {}));
+    ASSERT_EQ(dungeons.State(), DungeonState::Activated);
+    environment->dungeon.reset();
+    bool failed = false;
+    [](DungeonService& s, bool& out) -> Tasks::Task<void> {
+        try {
+            co_await s.ProcessStateAndResolve(0);
+        } catch (const std::runtime_error&) {
+            out = true;
+        }
+    }(dungeons, failed)
+                                            .Forget();
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(dungeons.State(), DungeonState::Activated);
+    EXPECT_EQ(
+        log->Lines(Engine::LogType::Error),
+        std::vector<std::string>{"ProcessStateAndResolve catch exception Dungeon resolved with no data"});
+}
+
 TEST_F(DungeonServiceTest, AFailedFirstResolveStillSetsUpTheFlowAndALaterTriggerResolves) {
     environment->resolveFailure = GameShared::RpcErrorCode::DungeonNotExist;
     auto& dungeons = Started(Dungeon("crypt", {}));

@@ -69,8 +69,7 @@ protected:
     InAppButton* MakeButton(const std::string& name) {
         auto* object = Engine::GameObject::Create(name);
         object->AddComponent<Engine::Button>();
-        auto* button = object->AddComponent<InAppButton>();
-        button->Initialize(purchasing, player);
+        auto* button = object->AddComponent<InAppButton>(purchasing, player);
         return button;
     }
     static bool Interactable(InAppButton* button) { return button->_button.Get()->Interactable(); }
@@ -148,6 +147,37 @@ TEST_F(InAppButtonTest, AClickActionReplacesThePurchaseAndAnUnavailableProductLe
     ASSERT_TRUE(first->_button.Get()->Press());
     EXPECT_EQ(environment->toasts, std::vector<std::string>{"purchases/purchase_not_available"});
     EXPECT_TRUE(Interactable(first));
+}
+
+// The shop's screens are made once per app: the button asks for the play session's neighbours when it is
+// enabled and bound, so that one made before a session (or in an earlier one) buys in the running one.
+TEST_F(InAppButtonTest, AButtonMadeBeforeTheSessionBuysInItAndWithoutOneATapSaysSo) {
+    std::shared_ptr<Gameplay::Shop::PurchasingManager> running;
+    std::shared_ptr<Gameplay::Player::PlayerInfo> runningPlayer;
+    auto* object = Engine::GameObject::Create("late");
+    object->AddComponent<Engine::Button>();
+    auto* late = object->AddComponent<InAppButton>(
+        InAppButton::Neighbours{[&] { return running; }, [&] { return runningPlayer; }});
+    late->SetProduct(moneyProduct);
+    ASSERT_TRUE(late->_button.Get()->Press());
+    EXPECT_TRUE(store->initiated.empty());
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "InAppButton has no purchasing manager"));
+    EXPECT_TRUE(Interactable(late));
+
+    running = purchasing;
+    runningPlayer = player;
+    object->SetActive(false);
+    object->SetActive(true);
+    late->SetProduct(recipeProduct);
+    Hold("herb", 1);
+    Hold("currency_blooddrop", 3);
+    EXPECT_EQ(late->State(), PurchaseButtonState::GetForFree);
+    late->SetProduct(moneyProduct);
+    ASSERT_TRUE(late->_button.Get()->Press());
+    EXPECT_EQ(store->initiated, std::vector<std::string>{"blood_10"});
+    EXPECT_FALSE(Interactable(late));
+    store->Fail("blood_10");
+    EXPECT_TRUE(Interactable(late)) << "it follows the running manager's events";
 }
 
 }  // namespace

@@ -298,8 +298,7 @@ TEST_F(ProductCardPricesTest, TheSelectableCardsBuyButtonAsksTheWindowOnlyAsASel
         auto* buttonObject =
             Engine::GameObject::Create<Engine::RectTransform>("Buy", selector->GetTransform());
         auto* button = buttonObject->AddComponent<Engine::Button>();
-        auto* inApp = buttonObject->AddComponent<Gameplay::Shop::UI::InAppButton>();
-        inApp->Initialize(purchasing, player);
+        auto* inApp = buttonObject->AddComponent<Gameplay::Shop::UI::InAppButton>(purchasing, player);
         selector->_inAppButton = inApp;
         const auto controller = std::make_shared<RecordingProducts>();
         const auto product = Product(0.0f);

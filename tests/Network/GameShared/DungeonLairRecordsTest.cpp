@@ -106,10 +106,10 @@ TEST(DungeonLairRecordsTest, ShorterArraysLeaveLaterMembersEmptyAndNilValueRecor
     EXPECT_TRUE(d.RewardTakenStationIds.empty());
     EXPECT_FALSE(d.IsClosed);
     EXPECT_TRUE(d.EventsToResolve.empty());
-    // The dungeon of a settled answer is a value record.
-    EXPECT_THROW((void)Wire::Deserialize<ResolveDungeonResponse>(
-                     Hand({0x92, 0xC0, 0xD6, 0xFF, 0x00, 0x00, 0x00, 0x05})),
-                 Wire::WireDecodeException);
+    // A settled answer may carry no dungeon: its nil reads as none.
+    const auto empty =
+        Wire::Deserialize<ResolveDungeonResponse>(Hand({0x92, 0xC0, 0xD6, 0xFF, 0x00, 0x00, 0x00, 0x05}));
+    EXPECT_FALSE(empty.Dungeon.has_value());
     // A guard's id must be a record, not its text form.
     EXPECT_THROW((void)Wire::Deserialize<EnableGuardRequest>(Hand({0x91, "g:3"})), Wire::WireDecodeException);
 }

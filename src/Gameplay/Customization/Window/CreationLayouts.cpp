@@ -48,8 +48,7 @@ void CreationLayouts::ClanSelectPopup(ClanSelectPopupView& view) {
     view.applyPremiumButton = Button(buttons, "ApplyPremiumButton");
     auto* buy = Button(buttons, "BuyButton");
     view.buyButton = buy;
-    auto* iap = buy->GetGameObject()->AddComponent<Shop::UI::InAppButton>();
-    iap->_button = buy;
+    auto* iap = Shop::UI::AddInAppButton(*buy->GetGameObject(), buy);
     view.buyIapButton = iap;
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }

@@ -85,7 +85,9 @@ Tasks::Task<void> DungeonBattleState::OnEnter(Tasks::CancellationToken token) {
             if (auto live = std::static_pointer_cast<DungeonBattleState>(self.lock()))
                 live->OnViewBattleSequenceFinished(result);
         };
-        co_await context.environment->StartDungeonBattle(std::move(finished));
+        const bool started = co_await context.environment->StartDungeonBattle(std::move(finished));
+        // The location is gone already: a closed strategy choice goes back to the lobby like a failure.
+        if (!started && !token.IsCancellationRequested()) context.service->OnStationStartAbandoned();
     } catch (const Tasks::OperationCanceledException&) {
         co_return;
     } catch (const std::exception& error) {

@@ -62,8 +62,8 @@ public:
     // The work under the transparent "loading_location" overlay.
     virtual Tasks::Task<void> ShowLoadingWhileExecuting(Tasks::Task<void> work) = 0;
     // The battle manager's dungeon battle of the current station; onViewBattleSequenceFinished runs when
-    // its view has finished.
-    virtual Tasks::Task<void> StartDungeonBattle(
+    // its view has finished. False when the player closed the strategy choice: no battle was started.
+    virtual Tasks::Task<bool> StartDungeonBattle(
         std::function<void(const StationBattleResult&)> onViewBattleSequenceFinished) = 0;
     // Whether a station battle's result screens call DungeonService::Leave when they close; without them
     // the dungeon leaves by itself once the result is reported.

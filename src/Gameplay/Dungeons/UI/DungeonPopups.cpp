@@ -180,6 +180,38 @@ void DungeonCompletedPopupView::Draw(const std::shared_ptr<DungeonCompletedPopup
     bind(rightDungeonCompleteEnemiesCollectionDrawer, _right);
 }
 
+void DungeonCompletedPopupView::AfterShow() {
+    BasePopupView::AfterShow();
+    if (_showSteps) _showSteps->Cancel();
+    _showSteps = std::make_unique<Tasks::CancellationTokenSource>(
+        Tasks::CancellationTokenSource::CreateLinkedTokenSource(DestroyCancellationToken()));
+    PlayShowSteps(_showSteps->Token()).Forget();
+}
+
+void DungeonCompletedPopupView::OnHide() {
+    // A popup closed before its steps ended plays none of the rest.
+    if (_showSteps) _showSteps->Cancel();
+    BasePopupView::OnHide();
+}
+
+Tasks::Task<void> DungeonCompletedPopupView::PlayShowSteps(Tasks::CancellationToken token) {
+    const std::pair<int, void (DungeonCompletedPopupView::*)()> steps[] = {
+        {ShowEnemiesAtMilliseconds, &DungeonCompletedPopupView::ShowEnemies},
+        {ShowBloodRewardAtMilliseconds, &DungeonCompletedPopupView::ShowBloodReward},
+        {CollectEnemiesAtMilliseconds, &DungeonCompletedPopupView::CollectEnemies},
+        {ShowButtonsAtMilliseconds, &DungeonCompletedPopupView::ShowButtons}};
+    int at = 0;
+    try {
+        for (const auto& [time, step] : steps) {
+            if (time > at) co_await Tasks::Delay(std::chrono::milliseconds(time - at), token);
+            at = time;
+            if (token.IsCancellationRequested()) co_return;
+            (this->*step)();
+        }
+    } catch (const Tasks::OperationCanceledException&) {
+    }
+}
+
 void DungeonCompletedPopupView::ShowEnemies() {
     if (auto* left = leftDungeonCompleteEnemiesCollectionDrawer.Get())
         left->PlayShowAnimationAsync().Forget();

@@ -26,6 +26,7 @@
 #include "Gameplay/Dungeons/UI/DungeonStationView.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Items/View/RewardsView.h"
+#include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
 namespace GameShared::Static::Dungeon {
@@ -166,7 +167,11 @@ public:
     // The win splash's reward count-up with a count (the battle presentation's animation).
     std::function<void(int)> showRewardCount;
 
-    // The steps the popup's show animation calls.
+    // The steps of the popup's show, played from AfterShow at these times after it (docs/dungeons.md).
+    static constexpr int ShowEnemiesAtMilliseconds = 0;
+    static constexpr int ShowBloodRewardAtMilliseconds = 600;
+    static constexpr int CollectEnemiesAtMilliseconds = 1400;
+    static constexpr int ShowButtonsAtMilliseconds = 2000;
     void ShowEnemies();
     void ShowBloodReward();
     void CollectEnemies();
@@ -177,8 +182,13 @@ public:
 
 protected:
     void Draw(const std::shared_ptr<DungeonCompletedPopupViewModel>& model) override;
+    void AfterShow() override;
+    void OnHide() override;
 
 private:
+    Tasks::Task<void> PlayShowSteps(Tasks::CancellationToken token);
+
+    std::unique_ptr<Tasks::CancellationTokenSource> _showSteps;
     std::shared_ptr<std::vector<DungeonCompleteEnemyData>> _left =
         std::make_shared<std::vector<DungeonCompleteEnemyData>>();
     std::shared_ptr<std::vector<DungeonCompleteEnemyData>> _right =

@@ -1,5 +1,8 @@
 #include "Gameplay/Shop/UI/InAppButton.h"
 
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/PurchasingManager.h"
@@ -10,18 +13,23 @@ void InAppButton::Awake() {
     if (_button.Get() == nullptr) _button = GetComponent<Engine::Button>();
 }
 
-void InAppButton::Initialize(std::shared_ptr<PurchasingManager> purchasing,
-                             std::shared_ptr<Player::PlayerInfo> playerInfo) {
-    _purchasing = std::move(purchasing);
-    _playerInfo = std::move(playerInfo);
-    if (!_enabled || !_purchasing) return;
-    // Enabled before it was given the manager: follow its events now.
-    OnDisable();
-    OnEnable();
+InAppButton::InAppButton(Neighbours neighbours) : _neighbours(std::move(neighbours)) {}
+
+InAppButton::InAppButton(std::shared_ptr<PurchasingManager> purchasing,
+                         std::shared_ptr<Player::PlayerInfo> playerInfo)
+    : InAppButton(Neighbours{[purchasing] { return purchasing; }, [playerInfo] { return playerInfo; }}) {}
+
+InAppButton* AddInAppButton(Engine::GameObject& object, Engine::Button* button) {
+    auto* made = object.AddComponent<InAppButton>(
+        InAppButton::Neighbours{&GameplayFlow::TryGameplayService<PurchasingManager>,
+                                &GameplayFlow::TryGameplayService<Player::PlayerInfo>});
+    if (made && button) made->_button = button;
+    return made;
 }
 
 void InAppButton::OnEnable() {
     _enabled = true;
+    _purchasing = _neighbours.purchasing ? _neighbours.purchasing() : nullptr;
     if (auto* button = _button.Get()) {
         button->SetInteractable(true);
         button->OnClick().AddListener(_click);
@@ -52,6 +60,8 @@ void InAppButton::SetProduct(std::shared_ptr<const Configs::IProductConfig> prod
     }
     _productConfig = std::move(productConfig);
     SetState(PurchaseButtonState::Available);
+    _playerInfo = _neighbours.playerInfo ? _neighbours.playerInfo() : nullptr;
+    if (!_enabled) _purchasing = _neighbours.purchasing ? _neighbours.purchasing() : nullptr;
     if (_productConfig && _purchasing && _playerInfo &&
         _productConfig->ProductType() == Configs::ProductConfigType::Recipe) {
         _price = _purchasing->GetRecipeProductData(_productConfig->RecipeId()).Price;
@@ -82,9 +92,14 @@ void InAppButton::OnButtonClicked() {
         _clickAction();
         return;
     }
+    if (!_purchasing) {
+        // Made outside a play session: nothing can buy, and the tap says so rather than doing nothing.
+        Engine::Debug::LogWarning("InAppButton has no purchasing manager, the purchase is not started");
+        return;
+    }
     auto* button = _button.Get();
     if (button) button->SetInteractable(false);
-    const auto result = _purchasing ? _purchasing->InitiatePurchase(_productConfig) : InitiateResult::Failed;
+    const auto result = _purchasing->InitiatePurchase(_productConfig);
     if (result != InitiateResult::Await) EnableButton();
 }
 

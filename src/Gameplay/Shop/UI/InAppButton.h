@@ -42,9 +42,16 @@ public:
     Engine::Ref<Engine::Button> _button;
     std::vector<Core::UI::Drawers::UIContentStateVisual<PurchaseButtonState>> _stateVisuals;
 
-    // The session's purchasing manager and player (the screen that holds the button hands them over).
-    void Initialize(std::shared_ptr<PurchasingManager> purchasing,
-                    std::shared_ptr<Player::PlayerInfo> playerInfo);
+    // Where the button finds the purchasing manager and the player whose inventory pays recipe products.
+    // Asked on each enable and bind: a screen is made once per app and outlives a play session.
+    struct Neighbours {
+        std::function<std::shared_ptr<PurchasingManager>()> purchasing;
+        std::function<std::shared_ptr<Player::PlayerInfo>()> playerInfo;
+    };
+    explicit InAppButton(Neighbours neighbours);
+    // Fixed neighbours.
+    InAppButton(std::shared_ptr<PurchasingManager> purchasing,
+                std::shared_ptr<Player::PlayerInfo> playerInfo);
 
     void SetProduct(std::shared_ptr<const Configs::IProductConfig> productConfig);
     void SetClickAction(std::function<void()> clickAction) { _clickAction = std::move(clickAction); }
@@ -65,6 +72,7 @@ private:
     void StartWatching();
     void StopWatching();
 
+    Neighbours _neighbours;
     std::shared_ptr<const Configs::IProductConfig> _productConfig;
     std::function<void()> _clickAction;
     std::shared_ptr<PurchasingManager> _purchasing;
@@ -78,5 +86,9 @@ private:
     Engine::Subscription _consumed;
     Engine::Subscription _failed;
 };
+
+// Adds an in-app button to the object that takes the purchasing manager and the player of the play session
+// that runs; its button is the given one, else the one found on the object.
+InAppButton* AddInAppButton(Engine::GameObject& object, Engine::Button* button = nullptr);
 
 }  // namespace Gameplay::Shop::UI

@@ -173,9 +173,6 @@ void StarterPackPopupView::OnBind(const std::shared_ptr<StarterPackPopupViewMode
 void StarterPackPopupView::Draw(const std::shared_ptr<StarterPackPopupViewModel>& model) {
     auto* drawer = starterPackDrawer.Get();
     if (!drawer || !model) return;
-    if (auto* button = drawer->buyIapButton.Get())
-        button->Initialize(GameplayFlow::TryGameplayService<PurchasingManager>(),
-                           GameplayFlow::TryGameplayService<Player::PlayerInfo>());
     drawer->Bind(std::shared_ptr<const Configs::IProductConfig>(model->StarterPackConfig()));
 }
 
@@ -304,9 +301,7 @@ void OfferPopupLayouts::StarterPackCard(StarterPackDrawer& drawer, int rewardVie
     drawer.backgroundSpriteDrawer = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(drawer), "Background");
     auto* buy = Child(Under(drawer), "BuyIapButton");
     auto* button = buy->AddComponent<Engine::Button>();
-    auto* iap = buy->AddComponent<InAppButton>();
-    iap->_button = button;
-    drawer.buyIapButton = iap;
+    drawer.buyIapButton = AddInAppButton(*buy, button);
 }
 
 void OfferPopupLayouts::StarterPackPopup(StarterPackPopupView& view) {

@@ -108,7 +108,6 @@ void InAppPurchasePopupView::OnBind(const std::shared_ptr<InAppPurchasePopupView
 void InAppPurchasePopupView::Draw(const std::shared_ptr<InAppPurchasePopupViewModel>& model) {
     if (!model) return;
     if (auto* button = buyIapButton.Get()) {
-        button->Initialize(model->Env()->Purchasing(), model->Env()->PlayerInfo());
         button->SetProduct(model->Product());
         button->GetGameObject()->SetActive(true);
     }
@@ -248,8 +247,7 @@ void UseAmuletPopupView::OnSubscribe() {
 void PurchasePopupLayouts::InAppPurchasePopup(InAppPurchasePopupView& view) {
     auto* buy = Child(Under(view), "BuyIapButton");
     auto* button = buy->AddComponent<Engine::Button>();
-    auto* iap = buy->AddComponent<InAppButton>();
-    iap->_button = button;
+    auto* iap = AddInAppButton(*buy, button);
     view.buyIapButton = iap;
     view.buyButton = button;
     view.vipButton = Builders::Button(Under(view), "VipButton");

@@ -1,5 +1,5 @@
-// The dungeon's popups: the completed popup's tally of the defeated enemies in its two columns and the
-// lose splash's texts.
+// The dungeon's popups: the completed popup's tally of the defeated enemies in its two columns and its show
+// steps, and the lose splash's texts.
 
 #include <gtest/gtest.h>
 
@@ -115,6 +115,63 @@ TEST_F(DungeonPopupsTest, TheCompletedPopupTalliesTheCompletedStationsEnemiesInt
         ui->ViewHide(view);
         runtime->Step(0.1f);
     }
+}
+
+TEST_F(DungeonPopupsTest, TheCompletedPopupPlaysItsFourStepsInOrderAfterItShowsAndStopsWhenHidden) {
+    const auto statics = TallyStatics(true);
+    const auto scenario = statics->Get<GameShared::Static::Dungeon::DungeonScenarioStatic>("tally");
+    const auto show = [&] {
+        auto model = std::make_shared<DungeonCompletedPopupViewModel>(
+            nullptr, std::vector<Gameplay::Items::InventoryItemPair>{{"blood", 25}}, false, scenario,
+            std::vector<std::string>{"s1", "s2", "s3"}, environment);
+        return ui->ViewShow<DungeonCompletedPopupView, DungeonCompletedPopupViewModel>(
+            "DungeonCompletedPopupView", model);
+    };
+    auto* view = show();
+    ASSERT_NE(view, nullptr);
+    std::vector<int> counted;
+    view->showRewardCount = [&](int count) { counted.push_back(count); };
+    auto* column = view->leftDungeonCompleteEnemiesCollectionDrawer.Get();
+    ASSERT_FALSE(column->Items().empty());
+    auto* enemy = dynamic_cast<Gameplay::Dungeons::UI::DungeonCompleteEnemyDrawer*>(column->Items().front());
+    ASSERT_NE(enemy, nullptr);
+    const auto shown = [&] { return enemy->animator.Get()->GetBool("isComplete"); };
+    // Where each step shows: the first enemy's look, the blood count-up, the column's grid let go for the
+    // flight to the boss, the buttons.
+    const auto state = [&] {
+        return std::to_string(shown()) + std::to_string(!counted.empty()) +
+               std::to_string(!column->gridLayout.Get()->Enabled()) +
+               std::to_string(view->buttonsGroup.Get()->IsVisible());
+    };
+    runtime->Step(0.1f);
+    EXPECT_EQ(state(), "1000");
+    const struct {
+        float until;
+        const char* state;
+    } steps[] = {{0.5f, "1000"}, {0.7f, "1100"}, {1.3f, "1100"},
+                 {1.5f, "1110"}, {1.9f, "1110"}, {2.1f, "1111"}};
+    float at = 0.1f;
+    for (const auto& step : steps) {
+        while (at < step.until - 0.001f) {
+            runtime->Step(0.05f);
+            at += 0.05f;
+        }
+        EXPECT_EQ(state(), step.state) << "at " << step.until;
+    }
+    EXPECT_EQ(counted, std::vector<int>{25});
+
+    // Hidden before its end, a popup plays none of the rest.
+    ui->ViewHide(view);
+    runtime->Step(0.1f);
+    view = show();
+    ASSERT_NE(view, nullptr);
+    counted.clear();
+    view->showRewardCount = [&](int count) { counted.push_back(count); };
+    runtime->Step(0.1f);
+    ui->ViewHide(view);
+    for (int i = 0; i < 50; ++i) runtime->Step(0.05f);
+    EXPECT_TRUE(counted.empty());
+    EXPECT_FALSE(view->buttonsGroup.Get()->IsVisible());
 }
 
 TEST_F(DungeonPopupsTest, TheLoseSplashSpeaksOfTheTutorialOnlyInTheTutorial) {

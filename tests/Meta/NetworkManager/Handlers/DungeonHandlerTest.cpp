@@ -19,8 +19,8 @@ public:
 
 Records::ResolveDungeonResponse Resolved() {
     Records::ResolveDungeonResponse answer;
-    answer.Dungeon.DungeonScenarioId = "crypt";
-    answer.Dungeon.CompletedStationIds = std::vector<Wire::Text>{"st-1"};
+    answer.Dungeon.emplace().DungeonScenarioId = "crypt";
+    answer.Dungeon->CompletedStationIds = std::vector<Wire::Text>{"st-1"};
     answer.ServerTime = Wire::DateTime(Wire::TimeSpan(638'000'000'000'000'000));
     return answer;
 }
