@@ -108,7 +108,7 @@ public:
         bought.insert(id + "/" + modifier);
     }
     void ForgetBought() override { bought.clear(); }
-    void BreakCustomization() override { calls.push_back("break"); }
+    void BreakFailedStage() override { calls.push_back("break"); }
 
     std::shared_ptr<CustomizationInfo> look;
     std::shared_ptr<Gameplay::Player::PlayerInfo> player;
