@@ -185,6 +185,8 @@ TEST_F(CharacterCreatedPopupTest, EachStageRaisesTheLevelStoresTheLookAndOnlyThe
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.stage));
         environment->player->SetLevel(c.startLevel);
+        // The sect stage stores the sect chosen in it.
+        environment->look->SectIdObservable.SetValue(c.stage == Stage::Sect ? 2 : 0);
         environment->calls.clear();
         closes = 0;
         Run(c.stage);

@@ -174,7 +174,8 @@ TEST_F(CharacterCreationWindowTest, AClanStageStepTheServerDoesNotBackStartsOver
         {"the clan step with the name stored", 1, 1, 1},
         {"the result step with the clan stored", 2, 2, 2},
         {"the result step with only the name stored", 2, 1, 0},
-        {"a step past the panels with the look stored is the last panel", 999, 5, 3},
+        {"the look's step with the look stored is the last panel", 5, 5, 3},
+        {"a step past the panels with the look stored", 999, 5, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
