@@ -136,6 +136,12 @@ std::string CustomizationController::GetLoadingKey(CustomizationStage stage) {
     }
 }
 
+int CustomizationController::ProvenCreationStep(const GameShared::User::Data::PlayerProgressDto& record) {
+    if (record.Customization) return 5;
+    if (record.Clan && record.Gender) return 2;
+    return record.Name.empty() ? 0 : 1;
+}
+
 std::vector<AttachmentStatus> CustomizationController::GetAttachmentStatusesByLevel(int level) const {
     return AttachmentStatuses(_attachmentTypeByLevels, level);
 }
@@ -314,6 +320,15 @@ void CustomizationController::BreakCustomization() {
     }
     _windowShown = false;
     _canUpdateNftCard = true;
+}
+
+void CustomizationController::BreakFailedCustomization() {
+    const auto stage =
+        _dependencies.playerInfo
+            ? static_cast<CustomizationStage>(_dependencies.playerInfo->CustomizationStageObservable.Value())
+            : CustomizationStage::None;
+    BreakCustomization();
+    if (_isOnCustomization && stage != CustomizationStage::None) SetWaitedCustomization(stage);
 }
 
 void CustomizationController::SetWaitedCustomization(CustomizationStage value) {

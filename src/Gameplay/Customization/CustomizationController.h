@@ -27,6 +27,9 @@ class IMessageBus;
 namespace Gameplay::Player {
 class PlayerInfo;
 }
+namespace GameShared::User::Data {
+struct PlayerProgressDto;
+}
 
 namespace Gameplay::Customization {
 
@@ -94,6 +97,9 @@ public:
     const CustomizationModuleConfig& ModuleConfig() const { return *_moduleConfig; }
 
     static std::string GetLoadingKey(CustomizationStage stage);
+    // The creation step the server's record backs: 5 with a stored look, else 2 with clan and body, else
+    // 1 with a name, else 0.
+    static int ProvenCreationStep(const GameShared::User::Data::PlayerProgressDto& record);
     std::vector<AttachmentStatus> GetAttachmentStatusesByLevel(int level) const;
     // Only this controller's copies change; the configuration stays as it is.
     void SetAttachmentUnlockLevel(AttachmentType attachmentType, int level);
@@ -114,6 +120,9 @@ public:
     Tasks::Task<void> FinishCreation(CustomizationStage customizationStage);
     // The player closed the window: the stored look comes back, and the inventory from the server.
     void BreakCustomization();
+    // The server refused the stage's result: broken off as above, the stage stays due and opens again on
+    // the next occasion (the lobby, a dungeon win, the next start).
+    void BreakFailedCustomization();
     virtual void SetWaitedCustomization(CustomizationStage value);
     virtual Tasks::Task<bool> ApplyWaitedCustomization();
     // Gameplay start: the stages and level-ups that the completed locations call for, then one avatar

@@ -1,5 +1,7 @@
 #include "Gameplay/GameplayFlow/AppCreationWindowHost.h"
 
+#include <algorithm>
+
 #include "Core/App.h"
 #include "Core/Media/PlaySoundMessage.h"
 #include "Core/MessageSystem/IMessageBus.h"
@@ -35,6 +37,10 @@ void AppCreationWindowHost::BreakCustomization() {
     Controller()->BreakCustomization();
 }
 
+void AppCreationWindowHost::BreakFailedStage() {
+    Controller()->BreakFailedCustomization();
+}
+
 const Customization::ClanEquipment& AppCreationWindowHost::ClanEquipmentOf(int clanId) {
     return Controller()->GetClanEquipment(clanId);
 }
@@ -64,7 +70,18 @@ Tasks::Task<std::pair<bool, std::string>> AppCreationWindowHost::VerifyCharacter
 }
 
 Tasks::Task<bool> AppCreationWindowHost::SetCharacterName(std::string name) {
-    return Core::App::RequireGameNetwork()->SetCharacterNameAsync(std::move(name));
+    auto self = shared_from_this();
+    auto call = Core::App::RequireGameNetwork()->SetCharacterNameAsync(std::move(name));
+    const bool accepted = co_await std::move(call);
+    if (accepted) _provenThisSession = std::max(_provenThisSession, 1);
+    co_return accepted;
+}
+
+int AppCreationWindowHost::ProvenCreationStep() {
+    auto customization = _neighbours.customization.lock();
+    const auto record = customization ? customization->StoredProgress() : nullptr;
+    const int stored = record ? Customization::CustomizationController::ProvenCreationStep(*record) : 0;
+    return std::max(stored, _provenThisSession);
 }
 
 Customization::CustomizationInfo* AppCreationWindowHost::PlayerLook() {
@@ -85,7 +102,10 @@ void AppCreationWindowHost::FireClanSelect(int clanId, int entityId) {
 }
 
 Tasks::Task<void> AppCreationWindowHost::SetClanAndGender() {
-    return Core::App::RequireGameNetwork()->SetClanAndGenderAsync();
+    auto self = shared_from_this();
+    auto call = Core::App::RequireGameNetwork()->SetClanAndGenderAsync();
+    co_await std::move(call);
+    _provenThisSession = std::max(_provenThisSession, 2);
 }
 
 std::shared_ptr<void> AppCreationWindowHost::ShowLoading(const std::string& key, bool imageBackground) {
@@ -136,7 +156,10 @@ Tasks::Task<void> AppCreationWindowHost::BuyCustomization(std::string customizat
 }
 
 Tasks::Task<void> AppCreationWindowHost::SetCustomization() {
-    return Core::App::RequireGameNetwork()->SetCustomizationAsync();
+    auto self = shared_from_this();
+    auto call = Core::App::RequireGameNetwork()->SetCustomizationAsync();
+    co_await std::move(call);
+    _provenThisSession = std::max(_provenThisSession, 5);
 }
 
 Tasks::Task<void> AppCreationWindowHost::SetSect() {

@@ -59,6 +59,7 @@ public:
     const Customization::CustomizationStepConfig* StepConfig(
         Customization::CustomizationStage stage) override;
     void ShowPopup(Customization::Window::PopupRequest request) override;
+    int ProvenCreationStep() override;
     std::shared_ptr<Customization::Window::INameEnterEnvironment> NameCalls() override {
         return shared_from_this();
     }
@@ -96,6 +97,7 @@ public:
     bool WasBought(const std::string& customizationId, const std::string& modifierId) override;
     void MarkBought(const std::string& customizationId, const std::string& modifierId) override;
     void ForgetBought() override { _bought.clear(); }
+    void BreakFailedStage() override;
 
 private:
     std::shared_ptr<Customization::CustomizationController> Controller() const;
@@ -103,6 +105,8 @@ private:
     Neighbours _neighbours;
     std::weak_ptr<Customization::CustomizationController> _controller;
     std::set<std::string> _bought;
+    // The creation step that this session's own accepted calls back (the stored record is the sign-in's).
+    int _provenThisSession = 0;
     // Without a shop the clan screen hears no purchase.
     Engine::Event<std::shared_ptr<const Shop::Configs::IProductConfig>> _noConsumed;
     Engine::Event<std::shared_ptr<const Engine::StoreProduct>> _noAlreadyBought;

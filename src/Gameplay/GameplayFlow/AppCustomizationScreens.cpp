@@ -123,6 +123,7 @@ public:
         return _host->StepConfig(stage);
     }
     void ShowPopup(Window::PopupRequest request) override { _host->ShowPopup(std::move(request)); }
+    int ProvenCreationStep() override { return _host->ProvenCreationStep(); }
     std::shared_ptr<Window::INameEnterEnvironment> NameCalls() override { return _host->NameCalls(); }
     std::shared_ptr<Window::ICharacterCreatedEnvironment> ResultCalls() override {
         return _host->ResultCalls();

@@ -8,6 +8,7 @@
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Progression/ILocalProgressEnvironment.h"
@@ -66,15 +67,8 @@ void PlayerLocalProgressHandler::UpdateCustomizationProgress(IPlayerProgressMode
                                                              const PlayerProgressDto& record) {
     // Raised to what the record proves, never lowered.
     auto& step = playerInfo.CustomizationStepObservable();
-    if (record.Customization && step.Value() <= 4) {
-        step.SetValue(5);
-        return;
-    }
-    if (record.Clan && record.Gender && step.Value() <= 1) {
-        step.SetValue(2);
-        return;
-    }
-    if (!record.Name.empty() && step.Value() <= 0) step.SetValue(1);
+    const int proven = Customization::CustomizationController::ProvenCreationStep(record);
+    if (step.Value() < proven) step.SetValue(proven);
 }
 
 Tasks::Task<void> PlayerLocalProgressHandler::UpdateLocationProgress(IPlayerProgressModel& playerInfo,

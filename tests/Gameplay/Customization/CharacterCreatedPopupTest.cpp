@@ -108,7 +108,7 @@ public:
         bought.insert(id + "/" + modifier);
     }
     void ForgetBought() override { bought.clear(); }
-    void BreakCustomization() override { calls.push_back("break"); }
+    void BreakFailedStage() override { calls.push_back("break"); }
 
     std::shared_ptr<CustomizationInfo> look;
     std::shared_ptr<Gameplay::Player::PlayerInfo> player;
@@ -185,6 +185,8 @@ TEST_F(CharacterCreatedPopupTest, EachStageRaisesTheLevelStoresTheLookAndOnlyThe
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.stage));
         environment->player->SetLevel(c.startLevel);
+        // The sect stage stores the sect chosen in it.
+        environment->look->SectIdObservable.SetValue(c.stage == Stage::Sect ? 2 : 0);
         environment->calls.clear();
         closes = 0;
         Run(c.stage);

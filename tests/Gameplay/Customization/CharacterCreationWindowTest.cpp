@@ -14,6 +14,7 @@
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/PreviewCustomizationInfo.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
+#include "Gameplay/Customization/Window/CustomizationPanels.h"
 #include "Gameplay/Player/PlayerInfo.h"
 
 namespace CreationWindowTests {
@@ -37,6 +38,7 @@ public:
     const ClanEquipment& ClanEquipmentOf(int) override { return equipment; }
     const CustomizationStepConfig* StepConfig(Stage) override { return nullptr; }
     void ShowPopup(PopupRequest request) override { calls.push_back("popup " + request.viewId); }
+    int ProvenCreationStep() override { return proven; }
     std::shared_ptr<Gameplay::Customization::Window::INameEnterEnvironment> NameCalls() override {
         return nullptr;
     }
@@ -53,6 +55,7 @@ public:
     std::shared_ptr<Gameplay::Player::PlayerInfo> player;
     ClanEquipment equipment;
     std::vector<std::string> calls;
+    int proven = 5;
 };
 
 // Records every setup with the look's level (0 for the player's own look) and the stage.
@@ -156,6 +159,67 @@ TEST_F(CharacterCreationWindowTest, AShownWindowStartsAtTheSavedPanelOfItsStage)
         window->Hide();
         EXPECT_EQ(window->CurrentPanel(), nullptr);
         EXPECT_TRUE(Active().empty());
+    }
+}
+
+TEST_F(CharacterCreationWindowTest, AClanStageStepTheServerDoesNotBackStartsOver) {
+    struct Case {
+        const char* name;
+        int saved;
+        int proven;
+        int panel;
+    };
+    const std::vector<Case> cases{
+        {"a step past the panels with only the name stored", 999, 1, 0},
+        {"the clan step with the name stored", 1, 1, 1},
+        {"the result step with the clan stored", 2, 2, 2},
+        {"the result step with only the name stored", 2, 1, 0},
+        {"the look's step with the look stored is the last panel", 5, 5, 3},
+        {"a step past the panels with the look stored", 999, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->proven = c.proven;
+        Show(Stage::Clan, c.saved);
+        EXPECT_EQ(window->CurrentIndex(), c.panel);
+        EXPECT_EQ(player->CustomizationStepObservable.Value(), c.panel);
+        window->Hide();
+    }
+    // Only the clan stage is checked against the server's record.
+    host->proven = 0;
+    Show(Stage::Weapon, 202);
+    EXPECT_EQ(window->CurrentIndex(), 2);
+}
+
+TEST_F(CharacterCreationWindowTest, ASectStageResumedWithoutASectOpensTheSectPanel) {
+    // Panel 1 is the sect choice, panel 3 the result step.
+    auto* sectObject = Engine::GameObject::Create("sect", root->GetTransform());
+    sectObject->SetActive(false);
+    auto* sect = sectObject->AddComponent<Gameplay::Customization::Window::SectSelectPanel>();
+    sect->SetEditorData(0, Core::UI::UIElement::UiGroup::Main, Core::UI::UIElement::OnAwakeAction::Hide);
+    sectObject->SetActive(true);
+    window->characterCreationPanels[1] = sect;
+    struct Case {
+        const char* name;
+        int sectId;
+        int saved;
+        int panel;
+    };
+    const std::vector<Case> cases{
+        {"no sect, saved on the result step", 0, 103, 1},
+        {"no sect, saved on the sect step", 0, 101, 1},
+        {"no sect, saved before the sect step", 0, 100, 0},
+        {"a sect, saved on the result step", 2, 103, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        look->SectIdObservable.SetValue(c.sectId);
+        host->calls.clear();
+        Show(Stage::Sect, c.saved);
+        EXPECT_EQ(window->CurrentIndex(), c.panel);
+        EXPECT_EQ(player->CustomizationStepObservable.Value(), 100 + c.panel);
+        if (c.panel == 1) EXPECT_EQ(host->calls, std::vector<std::string>{"popup SectSelectPopupView"});
+        window->Hide();
     }
 }
 

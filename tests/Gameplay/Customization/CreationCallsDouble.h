@@ -70,6 +70,7 @@ public:
     void MarkBought(const std::string&, const std::string&) override {}
     void ForgetBought() override {}
     void BreakCustomization() override { calls.push_back("break"); }
+    void BreakFailedStage() override { calls.push_back("break failed"); }
 
     void FinishCreation(Gameplay::Customization::CustomizationStage) override { calls.push_back("finish"); }
     const Gameplay::Customization::ClanEquipment& ClanEquipmentOf(int) override { return equipment; }
@@ -80,6 +81,7 @@ public:
     void ShowPopup(Gameplay::Customization::Window::PopupRequest request) override {
         calls.push_back(request.viewId);
     }
+    int ProvenCreationStep() override { return 5; }
     std::shared_ptr<Gameplay::Customization::Window::INameEnterEnvironment> NameCalls() override {
         return shared_from_this();
     }

@@ -422,5 +422,33 @@ TEST_F(CustomizationControllerTest, AWaitedStageStartsOnceAndOnlyWhileActive) {
     EXPECT_FALSE(waited.Result());
 }
 
+TEST_F(CustomizationControllerTest, AStageWhoseResultTheServerRefusedStaysDueAndOpensAgain) {
+    Make();
+    for (const auto stage : {Stage::Clan, Stage::Sect}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        auto run = controller->StartCreation(stage);
+        Frames(2);
+        ASSERT_TRUE(controller->IsOnCustomization());
+        controller->BreakFailedCustomization();
+        Finish(run);
+        EXPECT_FALSE(run.Result()) << "not complete";
+        EXPECT_EQ(controller->WaitedCustomizationStep(), stage);
+
+        // The next occasion opens the same stage again.
+        const auto shows = std::count(environment->calls.begin(), environment->calls.end(),
+                                      std::string("ShowWindow Window") + std::to_string(int(stage)));
+        auto again = controller->ApplyWaitedCustomization();
+        Frames(2);
+        EXPECT_TRUE(controller->IsOnCustomization());
+        EXPECT_EQ(std::count(environment->calls.begin(), environment->calls.end(),
+                             std::string("ShowWindow Window") + std::to_string(int(stage))),
+                  shows + 1);
+        controller->BreakCustomization();
+        Finish(again);
+        EXPECT_EQ(controller->WaitedCustomizationStep(), Stage::None)
+            << "a stage the player closed is not due";
+    }
+}
+
 }  // namespace
 }  // namespace CustomizationTests

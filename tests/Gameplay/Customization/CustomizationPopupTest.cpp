@@ -413,6 +413,7 @@ public:
     const ClanEquipment& ClanEquipmentOf(int) override { return equipment; }
     const CustomizationStepConfig* StepConfig(CustomizationStage) override { return nullptr; }
     void ShowPopup(Window::PopupRequest request) override { requests.push_back(std::move(request)); }
+    int ProvenCreationStep() override { return 5; }
     std::shared_ptr<Window::INameEnterEnvironment> NameCalls() override { return nullptr; }
     std::shared_ptr<Window::ICharacterCreatedEnvironment> ResultCalls() override { return nullptr; }
     std::shared_ptr<Window::IClanSelectEnvironment> ClanCalls() override { return nullptr; }

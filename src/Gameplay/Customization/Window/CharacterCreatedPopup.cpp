@@ -63,15 +63,21 @@ Tasks::Task<void> CharacterCreatedPopupViewModel::ExecuteAndClose() {
     environment->HideLoading(_loading);
     _loading.reset();
     environment->ShowError(failure);
-    // The stage ends first, so that this popup's hide no longer moves the creation on.
-    environment->BreakCustomization();
-    if (!alive.lock()) co_return;
+    // The stage does not move on: the close that would move it goes before the stage is broken off and the
+    // popup taken down.
     ClearCallbacks();
+    environment->BreakFailedStage();
+    if (!alive.lock()) co_return;
     ProcessClickClose();
 }
 
 Tasks::Task<void> CharacterCreatedPopupViewModel::Execute(std::weak_ptr<bool> alive) {
     auto environment = _environment;
+    // The sect stage stores the sect chosen: none chosen is no sect to store (0 would store the first).
+    if (Stage == CustomizationStage::Sect) {
+        auto* look = environment->PlayerLook();
+        if (!look || look->SectId() <= 0) throw std::logic_error("the sect stage ends without a sect");
+    }
     _loading = environment->ShowLoading(CustomizationController::GetLoadingKey(Stage), true);
     auto buying = BuyPaidChoices(alive);
     co_await std::move(buying);

@@ -50,8 +50,9 @@ public:
     virtual void MarkBought(const std::string& customizationId, const std::string& modifierId) = 0;
     // The look is stored: the record of earlier attempts is no longer needed.
     virtual void ForgetBought() = 0;
-    // Puts the stored look and the server's inventory back and ends the stage.
-    virtual void BreakCustomization() = 0;
+    // A step the server refused: puts the stored look and the server's inventory back and ends the stage,
+    // which stays due and opens again on its next occasion.
+    virtual void BreakFailedStage() = 0;
 };
 
 class CharacterCreatedPopupView;

@@ -7,6 +7,7 @@
 #include "Engine/GameObject.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/PreviewCustomizationInfo.h"
+#include "Gameplay/Customization/Window/CustomizationPanels.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Utils/CustomizationUtils.h"
 
@@ -52,12 +53,25 @@ void CharacterCreationWindow::OnShow() {
     Engine::Debug::Log(
         Engine::Format("CharacterCreationWindow OnShow step: {0} stage: {1} customizationStepValue: {2}",
                        step, stage, first));
-    // A step saved for a longer panel list resumes at the last panel rather than past the end.
-    first = std::clamp(first, 0, PanelCount() - 1);
-    _currentIndex.SetValue(first);
+    _currentIndex.SetValue(FirstPanel(first));
     _indexChanged =
         _currentIndex.OnValueChanged.Subscribe([this](const int& value) { OnPanelIndexChanged(value); });
     OnPanelIndexChanged(_currentIndex.Value());
+}
+
+int CharacterCreationWindow::FirstPanel(int savedIndex) {
+    int first = savedIndex;
+    if (customizationStage == CustomizationStage::Clan && _host &&
+        _playerInfo->CustomizationStepObservable.Value() > _host->ProvenCreationStep())
+        first = 0;
+    // A step saved for a longer panel list resumes at the last panel rather than past the end.
+    first = std::clamp(first, 0, PanelCount() - 1);
+    const auto look = _playerInfo->TryCustomizationInfo();
+    const bool hasSect = look && look->LookSectId() > 0;
+    for (int i = 0; i < first && !hasSect; ++i)
+        if (dynamic_cast<SectSelectPanel*>(characterCreationPanels[static_cast<std::size_t>(i)].Get()))
+            return i;
+    return first;
 }
 
 void CharacterCreationWindow::OnHide() {

@@ -56,6 +56,9 @@ public:
     virtual void BreakCustomization() = 0;
     virtual const ClanEquipment& ClanEquipmentOf(int clanId) = 0;
     virtual const CustomizationStepConfig* StepConfig(CustomizationStage stage) = 0;
+    // The furthest saved step that the server's record of the character backs (a name, then clan and body,
+    // then a stored look), counting what this session stored too.
+    virtual int ProvenCreationStep() = 0;
     virtual void ShowPopup(PopupRequest request) = 0;
     // The server calls of the name and result popups.
     virtual std::shared_ptr<INameEnterEnvironment> NameCalls() = 0;
@@ -124,6 +127,10 @@ protected:
     void OnHide() override;
 
 private:
+    // Where a shown window starts: the saved panel of its stage, unless the server does not back it (a
+    // clan-stage step past the proven one starts over) or a panel before it asks for a choice the look
+    // lacks (a sect stage resumed without a sect opens its sect panel).
+    int FirstPanel(int savedIndex);
     void OnPanelIndexChanged(int value);
     void LeaveCurrentPanel();
     int PanelCount() const { return static_cast<int>(characterCreationPanels.size()); }

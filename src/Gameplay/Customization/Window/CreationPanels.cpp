@@ -33,10 +33,12 @@ void NameEnterPanel::Setup(std::shared_ptr<Player::ICustomizationInfo> look, Cus
 
 void FinishCreationPanel::Setup(std::shared_ptr<Player::ICustomizationInfo> look, CustomizationStage stage) {
     if (!Host()) return;
+    // Next is the step's own close, raised once the popup's hide has begun: the stage moves on from the
+    // stored result itself, not from a hide that another popup's hide in the same frame may have taken.
     ShowPopup<CharacterCreatedPopupView>(
         CharacterCreatedPopupViewModel::ViewId,
         std::make_shared<CharacterCreatedPopupViewModel>(std::move(look), stage, Host()->ResultCalls(),
-                                                         nullptr, NextCallback()));
+                                                         NextCallback(), nullptr));
 }
 
 }  // namespace Gameplay::Customization::Window

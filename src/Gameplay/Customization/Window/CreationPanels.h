@@ -22,7 +22,8 @@ public:
     void Setup(std::shared_ptr<Player::ICustomizationInfo> look, CustomizationStage stage) override;
 };
 
-// "CharacterCreatedPopupView", which stores the stage on the server; its after-hide raises next.
+// "CharacterCreatedPopupView", which stores the stage on the server; its close raises next (a failed step
+// closes without it).
 class FinishCreationPanel final : public CharacterCreationPanel {
 public:
     void Setup(std::shared_ptr<Player::ICustomizationInfo> look, CustomizationStage stage) override;

@@ -161,6 +161,9 @@ bool LocationPlayer::AnswerPopups() {
             popup.button->OnClick().ListenerCount() == 0)
             continue;
         _answered.insert(popup.view);
+        // A price the server refuses reloads the location from its checkpoint: that actor is not paid again.
+        if (std::string(popup.id) == "ActionActivationConfirmPopupView" && !_lastInteracted.empty())
+            _pricePaidFor = _lastInteracted;
         Engine::Debug::Log(std::string("LocationPlayer presses ") + popup.id);
         popup.button->Press();
         return true;
@@ -328,6 +331,18 @@ void LocationPlayer::Update() {
     if (!locations || !actors) return;
     if (locations->CurrentLocation().get() != _location) {
         _location = locations->CurrentLocation().get();
+        if (_location) {
+            const auto locationId = locations->CurrentLocationId();
+            // A new visit of the same location while a confirmed price was on its way: the server refused
+            // it and the location was reloaded from its checkpoint.
+            if (!_pricePaidFor.empty() && locationId == _locationId) {
+                Engine::Debug::Log("LocationPlayer leaves the refused price of " + _pricePaidFor);
+                _refusedPrices.insert(locationId + "/" + _pricePaidFor);
+            }
+            _pricePaidFor.clear();
+            _lastInteracted.clear();
+            _locationId = locationId;
+        }
         _interacted.clear();
         StopWalking();
     }
@@ -352,7 +367,8 @@ void LocationPlayer::Update() {
     IInteractable* point = nullptr;
     float best = std::numeric_limits<float>::max();
     for (IActor* actor : actors->Actors()) {
-        if (!actor || actor == player || !actor->IsExistOnScene() || _interacted.contains(actor->Id()))
+        if (!actor || actor == player || !actor->IsExistOnScene() || _interacted.contains(actor->Id()) ||
+            _refusedPrices.contains(_locationId + "/" + actor->Id()))
             continue;
         // Other players of a room are the arena player's business, not the location's.
         if (actor->SceneObject()->GetComponent<Online::NetworkPlayer>()) continue;
@@ -375,6 +391,9 @@ void LocationPlayer::Update() {
         inputs->move = {};
         StopWalking();
         _interacted.insert(nearest->Id());
+        // The paid interaction went on: the price was taken.
+        _pricePaidFor.clear();
+        _lastInteracted = nearest->Id();
         Engine::Debug::Log("LocationPlayer interacts with " + nearest->Id());
         interactor->Interact(point);
         return;

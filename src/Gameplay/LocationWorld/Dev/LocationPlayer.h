@@ -24,10 +24,12 @@ namespace Gameplay::Location::Dev {
 // presses fight. Logs "LocationPlayer walks to <actor>" and "LocationPlayer interacts with <actor>". With
 // answersPopups it also taps on as a player would after a fight: the win splash's button and the quest
 // completion popup's button, and on the screens of the location's actions: the skill-required and the
-// price confirmation's confirm, the controls help's close, the location-complete screen's complete button,
-// and the get button of the daily check-in and its reward; each once per showing ("LocationPlayer presses
-// <screen id>"). With answersDialogs it talks through a shown dialog popup: it taps on (at most every
-// dialogTapInterval seconds) and, when answers are offered, picks the first one that can be chosen
+// price confirmation's confirm (a price the server refused, which reloads the location, is not tried again:
+// "LocationPlayer leaves the refused price of <actor>"), the controls help's close, the location-complete
+// screen's complete button, and the get button of the daily check-in and its reward; each once per showing
+// ("LocationPlayer presses <screen id>"). With answersDialogs it talks through a shown dialog popup: it taps
+// on (at most every dialogTapInterval seconds) and, when answers are offered, picks the first one that can be
+// chosen
 // ("LocationPlayer answers <text id>"). Main thread.
 class LocationPlayer : public Engine::Component {
 public:
@@ -70,7 +72,13 @@ private:
     bool AnswerDialog();
 
     const void* _location = nullptr;  // the location visit the interacted set belongs to
+    std::string _locationId;
     std::unordered_set<std::string> _interacted;
+    std::string _lastInteracted;
+    // The actor whose price was confirmed in this visit, and the "<location>/<actor>" prices the server
+    // refused: they are not asked again for the rest of the run.
+    std::string _pricePaidFor;
+    std::unordered_set<std::string> _refusedPrices;
     std::string _walkingTo;
     bool _walking = false;
     // The popup views already answered while they stay shown.
