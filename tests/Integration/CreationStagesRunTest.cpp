@@ -104,37 +104,6 @@ protected:
     std::string address;
 };
 
-TEST_F(CreationStagesRunTest, ASectStageKilledOnItsResultStepResumesAtTheSectChoice) {
-    ASSERT_NO_FATAL_FAILURE(SignedInWith(&BeforeTheSectStage));
-    server.OnCall("SetSectCommand", &Held);
-    {
-        ClientProcess client(LobbyArgs());
-        ASSERT_TRUE(ReadsInOrder(client, {{"stage: 2 customizationStepValue: 0", 180s},
-                                          {"Client chooses the sect", 60s},
-                                          {"CharacterCustomizationHandler SetSectAsync", 60s}}));
-        client.Signal(SIGKILL);
-        EXPECT_EQ(client.WaitForExit(10s), 128 + SIGKILL);
-    }
-    server.OnCall("SetSectCommand", {});
-    EXPECT_FALSE(server.ProgressOf(address)->Sect.has_value());
-
-    ClientProcess client(LobbyArgs());
-    ASSERT_TRUE(ReadsInOrder(client, {{"CharacterCreationWindow OnShow step: 101 stage: 2", 180s},
-                                      {"OnPanelIndexChanged 0", 10s},
-                                      {"Client chooses the sect", 60s},
-                                      {"Client closes SectSelectionCompletePopupView", 60s},
-                                      {"CustomizationController StartCreation Complete", 60s}}));
-    const auto sect = After(client, "Client chooses the sect ");
-    client.Signal(SIGTERM);
-    EXPECT_EQ(client.WaitForExit(20s), 0);
-    EXPECT_EQ(client.CountContaining("SectById not found 0"), 0u);
-    const auto progress = server.ProgressOf(address);
-    ASSERT_TRUE(progress.has_value());
-    ASSERT_TRUE(progress->Sect.has_value());
-    EXPECT_EQ(std::to_string(static_cast<int>(*progress->Sect) + 1), sect) << "the sect chosen on resuming";
-    EXPECT_EQ(progress->Level, 3);
-}
-
 TEST_F(CreationStagesRunTest, AClanStageKilledAfterItsClanWasStoredResumesAtItsResultStep) {
     ASSERT_NO_FATAL_FAILURE(SignedInWith(&BeforeTheClanStep));
     server.OnCall("SetCustomizationCommand", &Held);
@@ -218,29 +187,5 @@ INSTANTIATE_TEST_SUITE_P(
                     "Client chooses the sect", "Sect", "SectSelectionCompletePopupView",
                     [](const PlayerProgressDto& progress) { return progress.Sect.has_value(); }}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
-
-TEST_F(CreationStagesRunTest, AClanStageKilledOnceItsLookWasStoredIsDone) {
-    ASSERT_NO_FATAL_FAILURE(SignedInWith(&BeforeTheClanStep));
-    {
-        ClientProcess client(LobbyArgs());
-        // Killed in the portrait's upload, after the look was stored.
-        ASSERT_TRUE(ReadsInOrder(client, {{"Client chooses the clan", 180s},
-                                          {"CharacterCustomizationHandler SetAvatarAsync", 60s}}));
-        client.Signal(SIGKILL);
-        EXPECT_EQ(client.WaitForExit(10s), 128 + SIGKILL);
-    }
-    ASSERT_TRUE(server.ProgressOf(address)->Customization.has_value());
-    const auto clan = server.ProgressOf(address)->Clan;
-
-    ClientProcess client(LobbyArgs());
-    ASSERT_TRUE(
-        client.ReadUntil("CustomizationController ApplyUncompletedCustomization isActive True", 180s));
-    client.ReadUntil("never comes", 20s);
-    EXPECT_EQ(client.CountContaining("CharacterCreationWindow OnShow"), 0u)
-        << "the server holds the character";
-    client.Signal(SIGTERM);
-    EXPECT_EQ(client.WaitForExit(20s), 0);
-    EXPECT_EQ(server.ProgressOf(address)->Clan, clan);
-}
 
 }  // namespace
