@@ -1,6 +1,10 @@
 // The test battle's start: which enemy plays which strategy, the counts of an auto-battle series, the
 // turn limit, a long series without nesting, a shown battle's view object, and the local tables' data.
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
+#if RV_DEVELOPER_COMMANDS
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,3 +309,5 @@ TEST_F(BattleAppStarterTest, TheMockProgressHoldsEmptyCollectionsAndNoEmotes) {
 
 }  // namespace
 }  // namespace TestBattleTests
+
+#endif

@@ -1,6 +1,10 @@
 // The test battle's setup popup (defaults, the saved "TestBattleStrategies" record, the start data) and the
 // statistics popup's win rate.
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
+#if RV_DEVELOPER_COMMANDS
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -148,3 +152,5 @@ TEST_F(TestBattleStartPopupViewModelTest, EmptyEnemySlotsHandOverAnEmptyEnemyLis
 
 }  // namespace
 }  // namespace TestBattleTests
+
+#endif

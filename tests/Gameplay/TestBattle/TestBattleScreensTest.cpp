@@ -3,6 +3,10 @@
 // edits the strategies and hands them back when it closes; the statistics popup shows the series; a shown
 // battle's HUD carries the visual debug panel that moves the battle camera.
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
+#if RV_DEVELOPER_COMMANDS
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -251,3 +255,5 @@ TEST_F(TestBattleScreensTest, AShownBattlesHudStartsTheVisualDebugPanelAtTheCame
 
 }  // namespace
 }  // namespace TestBattleTests
+
+#endif

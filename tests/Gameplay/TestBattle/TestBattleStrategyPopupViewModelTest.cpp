@@ -2,6 +2,10 @@
 // which strategies hold a skill, the earn-ratio limits per deck, the names of added strategies, the search
 // of the skill list, and that the list goes back only when the editor closes.
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
+
+#if RV_DEVELOPER_COMMANDS
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -226,3 +230,5 @@ TEST_F(TestBattleStrategyPopupViewModelTest, TheSearchMatchesTheTranslatedNameOr
 
 }  // namespace
 }  // namespace TestBattleTests
+
+#endif
