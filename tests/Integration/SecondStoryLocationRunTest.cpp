@@ -177,5 +177,35 @@ TEST_F(SecondStoryLocationRunTest, TheQuayAndThePierRunEveryActionOfTheirActorsA
         EXPECT_TRUE(std::find(complete.begin(), complete.end(), id) != complete.end()) << id;
 }
 
+TEST_F(SecondStoryLocationRunTest, AGatePriceTheServerRefusesReloadsTheQuayAndIsNotAskedAgain) {
+    namespace Commands = Network::RpcCommands;
+    server.OnCall("DestroyActorCommand", [](const TestServer::CallInfo&) {
+        TestServer::Answer answer;
+        answer.ErrorCode = GameShared::RpcErrorCode::NotAllowed;
+        answer.ErrorMessage = "refused";
+        return answer;
+    });
+    ASSERT_NO_FATAL_FAILURE(TravelFromTheFirstLocationToTheLobby());
+    auto trip = Destination(SecondStoryLocation::FirstPartId)->Visit();
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains(" => location2_00"); }));
+    player->GetGameObject()->SetActive(true);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return log->Contains(std::string("LocationPlayer leaves the refused price of ") +
+                                 TestServer::HarbourGateId);
+        },
+        RoadFrames))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    // The quay was reloaded, and the player goes on without the gate.
+    for (int i = 0; i < 1200; ++i) Frame();
+    EXPECT_EQ(Requests<Commands::DestroyActorCommand::Request>("DestroyActorCommand").size(), 1u)
+        << "the refused price is asked once";
+    std::size_t confirmed = 0;
+    for (const auto& line : log->Lines())
+        if (line.find("LocationPlayer presses ActionActivationConfirmPopupView") != std::string::npos)
+            ++confirmed;
+    EXPECT_EQ(confirmed, 1u);
+}
+
 }  // namespace
 }  // namespace IntegrationTests

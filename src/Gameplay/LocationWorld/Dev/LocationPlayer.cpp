@@ -163,7 +163,7 @@ bool LocationPlayer::AnswerPopups() {
         _answered.insert(popup.view);
         // A price the server refuses reloads the location from its checkpoint: that actor is not paid again.
         if (std::string(popup.id) == "ActionActivationConfirmPopupView" && !_lastInteracted.empty())
-            _pricePaidFor = _lastInteracted;
+            _pricesConfirmed.insert(_lastInteracted);
         Engine::Debug::Log(std::string("LocationPlayer presses ") + popup.id);
         popup.button->Press();
         return true;
@@ -331,21 +331,26 @@ void LocationPlayer::Update() {
     if (!locations || !actors) return;
     if (locations->CurrentLocation().get() != _location) {
         _location = locations->CurrentLocation().get();
-        if (_location) {
-            const auto locationId = locations->CurrentLocationId();
-            // A new visit of the same location while a confirmed price was on its way: the server refused
-            // it and the location was reloaded from its checkpoint.
-            if (!_pricePaidFor.empty() && locationId == _locationId) {
-                Engine::Debug::Log("LocationPlayer leaves the refused price of " + _pricePaidFor);
-                _refusedPrices.insert(locationId + "/" + _pricePaidFor);
-            }
-            _pricePaidFor.clear();
-            _lastInteracted.clear();
-            _locationId = locationId;
-        }
+        _visitStarted = _location != nullptr;
         _interacted.clear();
+        _lastInteracted.clear();
         StopWalking();
     }
+    // A reloaded location can be current before its id is: the visit is compared once the id is known.
+    if (_visitStarted && !locations->CurrentLocationId().empty()) {
+        _visitStarted = false;
+        const auto locationId = locations->CurrentLocationId();
+        // A new visit of the same location while a confirmed price was on its way: the server refused it and
+        // the location was reloaded from its checkpoint.
+        if (locationId == _locationId)
+            for (const auto& actorId : _pricesConfirmed) {
+                Engine::Debug::Log("LocationPlayer leaves the refused price of " + actorId);
+                _refusedPrices.insert(locationId + "/" + actorId);
+            }
+        _pricesConfirmed.clear();
+        _locationId = locationId;
+    }
+    if (_visitStarted) return;
     IActor* player = actors->GetPlayerActor();
     Engine::GameObject* playerObject = player && player->IsExistOnScene() ? player->SceneObject() : nullptr;
     auto* inputs = playerObject ? playerObject->GetComponent<CharacterControl::CharacterInputs>() : nullptr;
@@ -391,8 +396,6 @@ void LocationPlayer::Update() {
         inputs->move = {};
         StopWalking();
         _interacted.insert(nearest->Id());
-        // The paid interaction went on: the price was taken.
-        _pricePaidFor.clear();
         _lastInteracted = nearest->Id();
         Engine::Debug::Log("LocationPlayer interacts with " + nearest->Id());
         interactor->Interact(point);

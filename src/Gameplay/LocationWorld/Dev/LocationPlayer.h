@@ -73,11 +73,13 @@ private:
 
     const void* _location = nullptr;  // the location visit the interacted set belongs to
     std::string _locationId;
+    bool _visitStarted = false;  // a new location is current and its id not yet compared
     std::unordered_set<std::string> _interacted;
     std::string _lastInteracted;
-    // The actor whose price was confirmed in this visit, and the "<location>/<actor>" prices the server
-    // refused: they are not asked again for the rest of the run.
-    std::string _pricePaidFor;
+    // The actors whose price was confirmed in this visit (the refusal may come back after the player has
+    // gone on to the next actor), and the "<location>/<actor>" prices the server refused: they are not
+    // asked again for the rest of the run.
+    std::unordered_set<std::string> _pricesConfirmed;
     std::unordered_set<std::string> _refusedPrices;
     std::string _walkingTo;
     bool _walking = false;
