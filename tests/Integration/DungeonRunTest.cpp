@@ -113,7 +113,6 @@ protected:
     // As the player starts a station's battle: the dungeon tab, the station's point on the map, the battle
     // button of its destination popup.
     void StartTheStationFromTheMap(const std::string& stationId = "st_hall") {
-        using Gameplay::Dungeons::UI::DungeonDestinationPopupView;
         using Gameplay::Dungeons::UI::DungeonPopupView;
         auto* navigation = GameplayServices::Instance()->NavigationPanel();
         ASSERT_NE(navigation, nullptr);
@@ -128,7 +127,13 @@ protected:
         ASSERT_TRUE(
             FramesUntil([&] { return (window = Shown<DungeonPopupView>("DungeonWindow")) != nullptr; }, 200))
             << testing::PrintToString(UnexpectedErrors());
-        auto* station = window->StationViewById(stationId);
+        PressTheStationsBattle(*window, stationId);
+    }
+    // The station's point on the shown map, then the battle button of its destination popup.
+    void PressTheStationsBattle(Gameplay::Dungeons::UI::DungeonPopupView& window,
+                                const std::string& stationId) {
+        using Gameplay::Dungeons::UI::DungeonDestinationPopupView;
+        auto* station = window.StationViewById(stationId);
         ASSERT_NE(station, nullptr) << stationId;
         ASSERT_TRUE(FramesUntil([&] { return station->pointButton.Get()->Press(); }, 100));
         DungeonDestinationPopupView* destination = nullptr;
@@ -208,7 +213,6 @@ TEST_F(DungeonRunTest, TheGuestFightsTheFirstStationTakesItsRewardAndComesBackTo
 }
 
 TEST_F(DungeonRunTest, TheDungeonTabWalksTheMarkerToAStationFightsItAndColoursTheReachedStationsLines) {
-    using Gameplay::Dungeons::UI::DungeonDestinationPopupView;
     using Gameplay::Dungeons::UI::DungeonPopupView;
     using State = DungeonStationsConnection::State;
     StartWithLocationPlayer(true);
@@ -236,16 +240,8 @@ TEST_F(DungeonRunTest, TheDungeonTabWalksTheMarkerToAStationFightsItAndColoursTh
     const auto gatePosition = gate->GetTransform()->Position();
     EXPECT_EQ(window->playerMark.Get()->Position(), gatePosition);
 
-    ASSERT_TRUE(hall->pointButton.Get()->Press());
-    DungeonDestinationPopupView* destination = nullptr;
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            return (destination = Shown<DungeonDestinationPopupView>("DungeonDestinationPopupView")) !=
-                   nullptr;
-        },
-        100));
-    Frame();
-    ASSERT_TRUE(destination->battleButton.Get()->Press());
+    PressTheStationsBattle(*window, "st_hall");
+    if (HasFatalFailure()) return;
     // The marker walks to the hall behind the input blocker, colouring the line in; then the battle starts.
     ASSERT_TRUE(FramesUntil(
         [&] { return Shown<Gameplay::Tutorial::UI::TutorialPopupView>("TutorialPopupView"); }, 50));
