@@ -69,6 +69,8 @@ const std::vector<std::string>& Floors() {
         // The shop window tries equipment and emotes on the player's character and lists the pack cards.
         "Gameplay/ShopWindow",
         "Gameplay/Location",
+        // The designers' form of the offers: it offers the location ids as choices.
+        "Gameplay/ShopEditor",
         "Gameplay/Online",
         "Gameplay/Facilities",
         "Gameplay/InteractionActions",

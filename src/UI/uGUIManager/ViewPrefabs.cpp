@@ -1189,9 +1189,9 @@ const Prefab Prefabs[] = {
            &Gameplay::NewBattle::View::UI::ConfigureCharacterPopupView::Layout>},
     {"TestBattleStrategyPopupView", &Make<Gameplay::TestBattle::TestBattleStrategyPopupView,
                                           &Gameplay::TestBattle::TestBattleStrategyPopupView::Layout>},
-    // The test battle's own HUD, laid out as every battle's.
+    // The test battle's own HUD, laid out as every battle's with its visual debug panel open.
     {Gameplay::TestBattle::TestBattleUIProvider::BattleUIId,
-     &Make<Gameplay::NewBattle::View::UI::NewBattleUI, &BattleLayouts::NewBattleUI, Group::Game>},
+     &Make<Gameplay::NewBattle::View::UI::NewBattleUI, &BattleLayouts::TestBattleUI, Group::Game>},
     // The tester menu and its popups.
     {"DevOptionsPopupView",
      &Make<Gameplay::Develop::DevOptionsPopupView, &Gameplay::Develop::DevLayouts::OptionsPopup>},

@@ -228,10 +228,10 @@ TEST_F(TestBattleScreensTest, AShownBattlesHudStartsTheVisualDebugPanelAtTheCame
                     (fieldOfView - zoomRange.x) / (zoomRange.y - zoomRange.x));
     EXPECT_EQ(panel->InitialData().CameraPosition, view->InitialBattleVisualDebugData().CameraPosition);
     EXPECT_FLOAT_EQ(panel->cameraZoomSlider.Get()->Value(), panel->InitialData().CameraZoom);
-    EXPECT_FLOAT_EQ(camera->FieldOfView(), fieldOfView) << "the hidden panel moved nothing";
+    EXPECT_TRUE(panel->GetGameObject()->ActiveInHierarchy()) << "the test battle's HUD shows its panel";
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), fieldOfView) << "setting the panel up moved the camera";
 
-    // A tester opens the panel and zooms; the other camera values go with the report.
-    panel->GetGameObject()->SetActive(true);
+    // A tester zooms; the other camera values go with the report.
     ASSERT_TRUE(panel->cameraZoomSlider.Get()->slider.Get()->Drag(0.75f));
     EXPECT_FLOAT_EQ(camera->FieldOfView(), zoomRange.x + 0.75f * (zoomRange.y - zoomRange.x));
     panel->secondPageButton.Get()->Press();

@@ -66,6 +66,14 @@ void BattleViewLayouts::NewBattleUI(UI::NewBattleUI& hud) {
 #endif
 }
 
+void BattleViewLayouts::TestBattleUI(UI::NewBattleUI& hud) {
+    NewBattleUI(hud);
+#if RV_DEVELOPER_COMMANDS
+    // Tuning the camera is what the test scene is for: its panel is open from the start.
+    if (auto* panel = hud.battleVisualDebugPanel.Get()) panel->GetGameObject()->SetActive(true);
+#endif
+}
+
 void BattleViewLayouts::EquipmentTargetSelector(UI::NewBattleUI& hud) {
     // The full-screen tap catcher of equipment targeting, hidden until a choice starts.
     auto* selector = ChildWith<UI::EquipmentTargetSelectorView>(Under(hud), "EquipmentTargetSelector");

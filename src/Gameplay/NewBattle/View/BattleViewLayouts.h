@@ -33,6 +33,8 @@ class SplashWinPopupView;
 
 struct BattleViewLayouts {
     static void NewBattleUI(UI::NewBattleUI& hud);
+    // The test battle's HUD: every battle's, with the visual debug panel shown (developer builds).
+    static void TestBattleUI(UI::NewBattleUI& hud);
     // The HUD's tap target of equipment targeting.
     static void EquipmentTargetSelector(UI::NewBattleUI& hud);
     static void SplashWin(UI::Popups::SplashWinPopupView& view);
