@@ -37,7 +37,7 @@ TEST(CovenTwoClientsRunTest, TwoGuestsOfOneSectBecomeAlliesInTheCoven) {
     // The portrait a guest takes once it has a sect is signed with the client's built-in text.
     server.SetImageSigningSecret(Meta::ImageManager::ImageUploadSettings::SigningSecret());
     TestServer::AnswerSignInCalls(server);
-    // A vampire of a sect has passed the story up to the sect's hub (whose scene the built-in world lacks).
+    // A vampire of a sect has passed the story up to the sect's hub: he does not resume in the basilica.
     TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f), {"location3"});
     // The public profile the union action opens: a vampire of the players' sect.
     IntegrationTests::AnswerOtherVampires(server, GameShared::User::Data::RivuruvClan::Integrin,
