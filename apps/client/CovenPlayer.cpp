@@ -80,6 +80,22 @@ NetworkPlayer* RemotePlayer(std::int64_t rivuruvId) {
     return nullptr;
 }
 
+// The interact button the HUD's panel draws for that player's point: its look's button asset ("none" while
+// he is not in the room or his point has no look).
+std::string ButtonOf(std::int64_t rivuruvId) {
+    auto* remote = RemotePlayer(rivuruvId);
+    auto* point =
+        remote ? remote->GetGameObject()->GetComponent<Core::Gameplay::InteractionSystem::Interactable>()
+               : nullptr;
+    const auto* visual = point ? point->Visual() : nullptr;
+    return visual ? visual->ButtonPrefabId() : "none";
+}
+
+void LogButtonOf(std::int64_t rivuruvId) {
+    Engine::Debug::Log("CovenPlayer sees the " + ButtonOf(rivuruvId) + " button of " +
+                       std::to_string(rivuruvId));
+}
+
 bool InRoom(const OnlineRoomsManager& rooms, std::int64_t rivuruvId) {
     for (const auto& [id, player] : rooms.CurrentRoom()->ActiveRoomPlayers())
         if (player && !player->IsLocalPlayer && !player->IsBot && player->RivuruvId == rivuruvId) return true;
@@ -197,6 +213,7 @@ bool CovenPlayer::UseUnionActionOf(std::int64_t rivuruvId) {
     if (interactor->Targets().contains(point) && interactor->CanInteract()) {
         LetGoOfTheStick();
         _walkingTo = 0;
+        LogButtonOf(rivuruvId);
         Engine::Debug::Log("CovenPlayer uses the union action of " + std::to_string(rivuruvId));
         interactor->Interact(point);
         return true;
@@ -361,6 +378,8 @@ void CovenPlayer::LogAlliances() {
         if (listed == state) continue;
         listed = state;
         Engine::Debug::Log("CovenPlayer lists " + std::to_string(union_.rivuruvId) + " as " + state);
+        // His button follows the alliance: once asked or made, no other request is available.
+        if (RemotePlayer(union_.rivuruvId)) LogButtonOf(union_.rivuruvId);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "Gameplay/Customization/CustomizationCategoryAssets.h"
 #include "Gameplay/Customization/CustomizationVisualAssets.h"
 #include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/GameplayFlow/AppAccountRoomLeave.h"
 #include "Gameplay/GameplayFlow/AppItemVisuals.h"
 #include "Gameplay/GameplayFlow/AppNotificationsGameplay.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -229,7 +230,8 @@ const std::array<ManagerRow, App::ManagerCount>& ManagerRows() {
         Row(M::AccountManager, &Managers::accountManager, &Makers::accountManager,
             [] {
                 return std::make_shared<Meta::AccountManager::AccountManager>(
-                    std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+                    std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(
+                        ::Gameplay::GameplayFlow::LeaveOnlineRoomIfInRoom),
                     App::RequireScreenOperations());
             }),
         Row(M::NetworkManager, &Managers::networkManager, &Makers::networkManager, MakeGameNetworkManager),

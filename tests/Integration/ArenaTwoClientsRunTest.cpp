@@ -189,6 +189,9 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     // Each one's portrait, taken once it has a sect, was accepted by the double.
     for (auto* client : {&first, &second})
         EXPECT_EQ(client->CountContaining("bad signature"), 0u) << Tail(*client);
+    // The fight's music is the one of the opponent's character visual, which his look's entity names.
+    for (auto* client : {&first, &second})
+        EXPECT_EQ(client->CountContaining("BattleMusicId"), 0u) << Tail(*client);
     // Once each: the progress names the portrait then, and the refreshes of every later load see it.
     const auto uploads = server.ImageUploads();
     EXPECT_EQ(

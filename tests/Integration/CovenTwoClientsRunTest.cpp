@@ -37,7 +37,7 @@ TEST(CovenTwoClientsRunTest, TwoGuestsOfOneSectBecomeAlliesInTheCoven) {
     // The portrait a guest takes once it has a sect is signed with the client's built-in text.
     server.SetImageSigningSecret(Meta::ImageManager::ImageUploadSettings::SigningSecret());
     TestServer::AnswerSignInCalls(server);
-    // A vampire of a sect has passed the story up to the sect's hub (whose scene the built-in world lacks).
+    // A vampire of a sect has passed the story up to the sect's hub: he does not resume in the basilica.
     TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f), {"location3"});
     // The public profile the union action opens: a vampire of the players' sect.
     IntegrationTests::AnswerOtherVampires(server, GameShared::User::Data::RivuruvClan::Integrin,
@@ -84,10 +84,16 @@ TEST(CovenTwoClientsRunTest, TwoGuestsOfOneSectBecomeAlliesInTheCoven) {
     auto* asked = firstAsks ? &second : &first;
     const auto askerId = std::to_string(std::min(firstId, secondId));
     const auto askedId = std::to_string(std::max(firstId, secondId));
+    // His interact button offers the request until it is sent, then shows it as not available.
+    ASSERT_TRUE(Logs(*asker, "CovenPlayer sees the Interact_Button_Union button of " + askedId, 60s))
+        << Tail(*asker);
     ASSERT_TRUE(Logs(*asker, "CovenPlayer uses the union action of " + askedId, 60s)) << Tail(*asker);
     ASSERT_TRUE(Logs(*asker, "CovenPlayer asks " + askedId + " for an alliance", 30s)) << Tail(*asker);
     ASSERT_TRUE(Logs(*asker, "CovenPlayer confirms the request", 30s)) << Tail(*asker);
     ASSERT_TRUE(Logs(*asker, "CovenPlayer lists " + askedId + " as Outgoing", 30s)) << Tail(*asker);
+    ASSERT_TRUE(
+        Logs(*asker, "CovenPlayer sees the Interact_Button_Union_Unavailable button of " + askedId, 30s))
+        << Tail(*asker);
     ASSERT_TRUE(Logs(*asked, "OnUnionUpdatedMessage RivuruvId: " + askerId + " Status: Incoming", 30s))
         << Tail(*asked);
     ASSERT_TRUE(Logs(*asked, "CovenPlayer lists " + askerId + " as Incoming", 30s)) << Tail(*asked);

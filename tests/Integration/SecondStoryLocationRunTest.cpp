@@ -1,7 +1,8 @@
 // The second story location in the whole client against the loopback server: a guest who has finished
 // location1 plays the quay ("location2_00") and the pier ("location2_01") with the location player of the
 // test tooling. Every action of the two parts runs its real form: what reaches the server, the screens
-// shown, the player's inventory and tutorial variables, the camera stack and the purchasing manager.
+// shown (the tavern's shop with only the unique goods' categories), the player's inventory and tutorial
+// variables, the camera stack and the purchasing manager.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "Gameplay/LocationWorld/Dev/LocationPlayer.h"
 #include "Gameplay/LocationWorld/SecondStoryLocation.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/ShopWindow/InAppShopPopup.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
@@ -91,8 +93,19 @@ TEST_F(SecondStoryLocationRunTest, TheQuayAndThePierRunEveryActionOfTheirActorsA
     ASSERT_TRUE(FramesUntil([&] { return log->Contains(" => location2_00"); }))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
     player->GetGameObject()->SetActive(true);
-    ASSERT_TRUE(
-        FramesUntil([&] { return log->Contains("LocationTransitionedAsync location2_01 => "); }, RoadFrames))
+    // The categories of the tavern's shop while it shows (the only shop window of the road).
+    std::vector<int> tavernCategories;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            using Gameplay::ShopWindow::InAppShopPopupView;
+            using Gameplay::ShopWindow::InAppShopPopupViewModel;
+            auto* shop = Shown<InAppShopPopupView>(InAppShopPopupViewModel::ViewId);
+            if (shop && shop->Target() && tavernCategories.empty())
+                for (const auto& category : shop->Target()->Categories())
+                    tavernCategories.push_back(static_cast<int>(category->Id()));
+            return log->Contains("LocationTransitionedAsync location2_01 => ");
+        },
+        RoadFrames))
         << [&] {
                const auto lines = log->Lines();
                std::string tail;
@@ -164,6 +177,11 @@ TEST_F(SecondStoryLocationRunTest, TheQuayAndThePierRunEveryActionOfTheirActorsA
     EXPECT_TRUE(anyLine({"LocationPlayer presses LootboxPurchasePopupView"})) << "closed, nothing bought";
     EXPECT_TRUE(anyLine({"UIManager ViewShow InAppShopPopupView"}));
     EXPECT_TRUE(anyLine({"LocationPlayer presses InAppShopPopupView"})) << "the tavern's shop closed";
+    using Core::Purchases::InAppShopCategory;
+    EXPECT_EQ(tavernCategories, (std::vector<int>{static_cast<int>(InAppShopCategory::MagicalSkills),
+                                                  static_cast<int>(InAppShopCategory::PhysicalSkills),
+                                                  static_cast<int>(InAppShopCategory::BloodSets)}))
+        << "the unique goods' three categories, and no other";
 
     // The player model: the satchel's gold granted, the gate's price paid, the signpost's step done, both
     // parts complete.

@@ -62,6 +62,14 @@ GameShared::Location::Data::LocationProgressDto LocationProgressOf(const std::st
             if (there(id)) progress.ActionPoints.push_back(Entity(id));
         return progress;
     }
+    if (locationId == ThirdLocationId) {
+        GameShared::Location::Data::LocationProgressDto progress;
+        progress.ActionPoints.push_back(Entity("location3_player"));
+        if (there(BasilicaAltarId)) progress.ActionPoints.push_back(Entity(BasilicaAltarId));
+        for (const char* id : {BasilicaReliquaryId, BasilicaCandlesId})
+            if (there(id)) progress.LocationItems.push_back(Entity(id));
+        return progress;
+    }
     return StoryLocationProgress();
 }
 
@@ -138,7 +146,7 @@ void AnswerLocationCalls(LoopbackServer& server,
         try {
             const auto request = RequestOf<Commands::GetLocationProgressCommand::Request>(call);
             if (const auto id = request.LocationStaticId.Str();
-                id == SecondFirstPartId || id == SecondSecondPartId) {
+                id == SecondFirstPartId || id == SecondSecondPartId || id == ThirdLocationId) {
                 std::lock_guard lock(used->mutex);
                 auto progress = LocationProgressOf(id, used->ids);
                 answer.LocationProgress.Enemies = std::move(progress.Enemies);

@@ -44,9 +44,15 @@ constexpr const char* PierLootboxId = "location2_01_lootbox";
 constexpr const char* PierTavernId = "location2_01_tavern";
 constexpr const char* PierLighthouseId = "location2_01_lighthouse";
 constexpr const char* PierBoatId = "location2_01_boat";
+// The third story location: its reliquary and candles (items) and its altar.
+constexpr const char* ThirdLocationId = "location3";
+constexpr const char* BasilicaReliquaryId = "location3_reliquary";
+constexpr const char* BasilicaCandlesId = "location3_candles";
+constexpr const char* BasilicaAltarId = "location3_altar";
 
-// The progress of a location: the second story location's parts hold their own entities, any other
-// location the story location's. `used`: the actors taken, destroyed or cleared by a skill, left out.
+// The progress of a location: the second story location's parts and the third story location hold their
+// own entities, any other location the story location's. `used`: the actors taken, destroyed or cleared by a
+// skill, left out.
 GameShared::Location::Data::LocationProgressDto LocationProgressOf(const std::string& locationId,
                                                                    const std::set<std::string>& used = {});
 

@@ -17,6 +17,7 @@
 #include "Gameplay/Interfaces/QuestIconsMap.h"
 #include "Gameplay/Items/InventoryItemVisualStorage.h"
 #include "Gameplay/Lobby/Emotes/EmoteVisualConfig.h"
+#include "Gameplay/Location/TemplateInteractions.h"
 #include "Gameplay/NewBattle/BattleSkillVisualMapping.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
@@ -123,6 +124,27 @@ void RegisterQuestIconsMap(const std::filesystem::path& relative) {
         "QuestIconsMap");
 }
 
+void RegisterInteractionTemplates(const std::filesystem::path& relative) {
+    nlohmann::json doc;
+    const Engine::JsonNode root = Engine::JsonNode::Load(Engine::AssetData::PathOf(relative), doc);
+    std::vector<Location::TemplateInteractions::InteractionTemplate> templates;
+    for (const Engine::JsonNode& node : root["templates"].Elements()) {
+        auto button = node["button"].As<std::string>();
+        if (button.empty()) node["button"].Fail("an interaction template needs its button");
+        templates.emplace_back(node["id"].As<std::int32_t>(),
+                               ::Core::Data::GlobalConfig::ReadNamedSprite(node, "icon"), std::move(button),
+                               static_cast<::Core::Media::SoundId>(node.Get<std::int32_t>("sound", 0)));
+    }
+    Engine::Addressables::AddressableAssets::RegisterAsset(
+        "TemplateInteractions",
+        [templates] {
+            auto table = std::make_shared<Location::TemplateInteractions>();
+            table->templates = templates;
+            return table;
+        },
+        "TemplateInteractions");
+}
+
 void RegisterInventoryItemAssets(const std::filesystem::path& relative) {
     nlohmann::json doc;
     const Engine::JsonNode root = Engine::JsonNode::Load(Engine::AssetData::PathOf(relative), doc);
@@ -159,6 +181,7 @@ void JoinItemVisualsToApp(Core::App& app) {
     RegisterInventoryItemAssets();
     RegisterSkillVisualMapping();
     RegisterQuestIconsMap();
+    RegisterInteractionTemplates();
     IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemStoragesVisualStorage>(storages));
     appDestroyed = app.OnAppDestroy.Subscribe([] { IInventoryItemVisualStorage::SetCurrent(nullptr); });
 }

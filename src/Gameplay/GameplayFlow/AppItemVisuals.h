@@ -27,7 +27,15 @@ void RegisterSkillVisualMapping(const std::filesystem::path& relative = "config/
 // Engine::DataFileError naming the file and the field for a malformed file or a record without its key.
 void RegisterQuestIconsMap(const std::filesystem::path& relative = "config/quest_icons.json");
 
-// When the app's configuration has item storages: registers the item, skill-look and quest-icon assets and
+// The factory "TemplateInteractions" of the interact buttons' templates in the templates file (relative to
+// the assets folder): one per record of "templates" ("id", "icon", the sprite's name, "button", the button's
+// asset id, and "sound", a SoundId number, 0 when missing).
+// Engine::DataFileError naming the file and the field for a malformed file or a record without its button.
+void RegisterInteractionTemplates(
+    const std::filesystem::path& relative = "config/interaction_templates.json");
+
+// When the app's configuration has item storages: registers the item, skill-look, quest-icon and
+// interaction-template assets and
 // installs those storages (ItemStoragesVisualStorage) until the app is destroyed. Without item storages
 // nothing changes.
 void JoinItemVisualsToApp(Core::App& app);

@@ -29,9 +29,9 @@ class IUnionManager;
 namespace Gameplay::Lobby::Map {
 
 // The running app's side of the world map service: the session's player model, and its location manager
-// and tutorial manager, which the session makes after the map service (asked for at each use). The online
-// rooms and the alliances are shells without rooms or alliances yet, so the arena and the coven stay
-// closed until their services say otherwise.
+// and tutorial manager, which the session makes after the map service (asked for at each use). The arena
+// point is open as the rooms service's lock says and opens its PvP history; the coven point as the
+// alliances' lock says and opens the unions popup. Either stays closed while its service is missing.
 class AppMapServiceEnvironment final : public IMapServiceEnvironment {
 public:
     using TutorialAction = std::function<Tasks::Task<void>()>;

@@ -14,8 +14,9 @@ namespace Gameplay::GameplayFlow {
 
 // The alliances' surroundings in the running app: the app's game network manager with its pushes and
 // server clock, the message bus, the screen manager, and the play session's location, tutorial, shop,
-// rooms, rewards and profile services (asked for at each use). The shop has no purchase or VIP offer
-// popups yet: opening one logs that it is not available. Main thread.
+// rooms, rewards and profile services (asked for at each use). The products' purchase popups open through
+// the purchasing manager (an error line when the session has none or the product id is empty), the VIP
+// offer through the subscriptions. Main thread.
 class AppUnionsEnvironment final
     : public Unions::IUnionsEnvironment,
       public Core::MessageSystem::IMessageListener<Core::ApplicationFocusMessage>,

@@ -297,7 +297,8 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayService
         dependencies.moduleConfig = global->GetConfigOfType<Online::OnlineModuleConfig>();
     }
     dependencies.environment = std::make_shared<Online::AppOnlineRoomsEnvironment>(
-        std::make_shared<Online::UI::AppOnlinePopupsEnvironment>(), dependencies.moduleConfig);
+        std::make_shared<Online::UI::AppOnlinePopupsEnvironment>(), dependencies.moduleConfig,
+        services.TryGetService<Shop::ISubscriptionsManager>());
     if (!dependencies.staticConfigs) {
         // A session without static data still runs, with no rooms to enter.
         auto empty = std::make_shared<GameShared::Static::Statics>();
@@ -337,10 +338,16 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayService
 
     // ---- PvP and leaving ----
     states.battleManager = [] { return TryGameplayService<NewBattle::INewBattleManager>(); };
-    states.pvpAndLeaving =
-        std::make_shared<Online::States::AppPvpAndLeavingEnvironment>(states.battleManager, [] {
-            if (auto rooms = TryGameplayService<Online::OnlineRoomsManager>()) rooms->LeaveToMenu();
-        });
+    Online::States::AppPvpAndLeavingEnvironment::Services leaving;
+    leaving.battleManager = states.battleManager;
+    leaving.leaveToMenu = [] {
+        if (auto rooms = TryGameplayService<Online::OnlineRoomsManager>()) rooms->LeaveToMenu();
+    };
+    // Made after the rooms service: found when a leave asks.
+    leaving.customization = [] { return TryGameplayService<Customization::CustomizationController>(); };
+    leaving.arcadeGames = [] { return TryGameplayService<ArcadeGames::ArcadeGamesService>(); };
+    leaving.unions = states.unionManager;
+    states.pvpAndLeaving = std::make_shared<Online::States::AppPvpAndLeavingEnvironment>(std::move(leaving));
     return dependencies;
 }
 

@@ -27,11 +27,12 @@ public:
 
     // Without a UI manager the screens are logged as errors and not shown.
     void ShowNoCurrencyDialog(std::function<void()> onYes) override;
-    // The shop window is not part of the client yet: logged as an error.
+    // The purchasing manager's blood shop; an error line when the session has no purchasing manager.
     void ShowBloodShop(const std::string& buttonId, const std::string& windowId) override;
     // Hides the screen named by the product's purchase popup; nothing for a product the shop does not hold.
     void HideProductPurchasePopup(const std::string& productId) override;
-    // The shop's purchase-completed popups are not part of the client yet: logged as a warning.
+    // The purchasing manager's purchase-success popup of the product; a warning line when the session has
+    // no purchasing manager or the shop has no such product.
     void ShowPurchaseCompletedPopup(const std::string& productId) override;
 };
 

@@ -25,6 +25,7 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
+#include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Interfaces/GameplayModuleConfig.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/IGameFlow.h"
@@ -264,7 +265,9 @@ std::optional<float> AppLocationEnvironment::VipCompleteLevelMultiplier() const 
 }
 
 bool AppLocationEnvironment::IsCompleteDungeonTutorial() const {
-    return false;
+    // Without the dungeons the tutorial dungeon was never done.
+    const auto dungeons = GameplayFlow::TryGameplayService<Dungeons::DungeonService>();
+    return dungeons && dungeons->IsCompleteDungeonTutorial();
 }
 
 bool AppLocationEnvironment::HaveToUpdateNftCard() const {

@@ -29,6 +29,7 @@
 #include "Gameplay/LocationWorld/LocationActionEnvironments.h"
 #include "Gameplay/LocationWorld/SecondStoryLocation.h"
 #include "Gameplay/LocationWorld/StoryEffects.h"
+#include "Gameplay/LocationWorld/ThirdStoryLocation.h"
 #include "Gameplay/Online/RoomObjects.h"
 #include "Rendering/GlobalManager.h"
 #include "Rendering/ImpostorComponents.h"
@@ -238,11 +239,13 @@ void LocationWorld::Register() {
             return ActorPrefabs::MakeEnemy(HunterFactory, parent, environment);
         });
     SecondStoryLocation::Register(environments);
+    ThirdStoryLocation::Register(environments);
 }
 
 std::vector<std::string> LocationWorld::SceneNames() {
     std::vector<std::string> names{StoryMainScene, StoryPropsScene, ArenaMainScene, KovenMainScene};
     for (auto& name : SecondStoryLocation::SceneNames()) names.push_back(std::move(name));
+    for (auto& name : ThirdStoryLocation::SceneNames()) names.push_back(std::move(name));
     return names;
 }
 

@@ -3,17 +3,26 @@
 #include <memory>
 #include <utility>
 
+#include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Core/Storages/ItemStorages.h"
+#include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
+#include "Engine/UI/Button.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Location/TemplateInteractions.h"
+#include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/LocationWorld/ActorPrefabs.h"
 #include "Gameplay/Online/Actions/AppOnlineActionsEnvironment.h"
+#include "Gameplay/Online/Interaction/UnionInteractableTemplateVisual.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/RoomUpdater.h"
+#include "Gameplay/Unions/IUnionManager.h"
 
 namespace Gameplay::Online {
 
@@ -21,6 +30,38 @@ namespace {
 
 constexpr float BodyHeight = 1.8f;
 constexpr float BodyWidth = 0.6f;
+
+// Keeps the interact button's look for as long as the actor lives: the interaction point only points at it.
+class InteractableVisualHolder final : public Engine::Component {
+public:
+    std::unique_ptr<Core::Gameplay::InteractionSystem::IInteractableVisual> visual;
+};
+
+// An interact button of the HUD's panel showing its template's icon.
+Engine::GameObject* MakeInteractButton(const std::string& name, Engine::Transform* parent) {
+    auto* object = Engine::GameObject::Create(name, parent);
+    object->AddComponent<Engine::Button>();
+    auto* button = object->AddComponent<Location::UI::InteractButtonCustomIcon>();
+    button->spriteDrawer = Engine::GameObject::Create("Icon", object->GetTransform())
+                               ->AddComponent<Core::UI::Drawers::SpriteDrawer>();
+    return object;
+}
+
+// The coven's alliance button: the request's look while the unions service would send it, the "not
+// available" look otherwise (another sect, the alliances closed, an alliance already asked or made).
+void AddUnionVisual(Engine::GameObject* object, const NetworkPlayer* player) {
+    const auto storages = Core::App::ItemStorages();
+    auto visual = std::make_unique<UnionInteractableTemplateVisual>(
+        RemotePlayerPrefabs::UnionAvailableTemplate, RemotePlayerPrefabs::UnionUnavailableTemplate, player,
+        [](std::int64_t rivuruvId, int sectId) {
+            const auto unions = GameplayFlow::TryGameplayService<Unions::IUnionManager>();
+            return unions && unions->IsUnionRequestAvailable(rivuruvId, sectId);
+        },
+        storages ? storages->TemplateInteractions() : nullptr);
+    auto* holder = object->AddComponent<InteractableVisualHolder>();
+    object->GetComponent<Core::Gameplay::InteractionSystem::Interactable>()->_visual = visual.get();
+    holder->visual = std::move(visual);
+}
 
 // The remote player's interaction point: its body in the player's reach, and Interact running the room's
 // action on him.
@@ -52,6 +93,9 @@ void RemotePlayerPrefabs::Register(std::shared_ptr<Core::Data::AssetsManager::IA
                 return MakeRemotePlayer(factory, parent, type, assetsManager, messageBus);
             });
     }
+    for (const char* button : {UnionAvailableButton, UnionUnavailableButton})
+        Engine::Addressables::AddressableAssets::RegisterPrefab(
+            button, [button](Engine::Transform* parent) { return MakeInteractButton(button, parent); });
 }
 
 Engine::GameObject* RemotePlayerPrefabs::MakeRemotePlayer(
@@ -73,8 +117,10 @@ Engine::GameObject* RemotePlayerPrefabs::MakeRemotePlayer(
     auto environment = std::make_shared<Actions::AppOnlineActionsEnvironment>();
     if (roomType == RoomType::Arena)
         AddInteractionPoint(object, std::make_shared<Actions::StartPvpBattleAction>(std::move(environment)));
-    else
+    else {
         AddInteractionPoint(object, std::make_shared<Actions::SendUnionAction>(std::move(environment)));
+        AddUnionVisual(object, player);
+    }
     object->SetActive(true);
     return object;
 }

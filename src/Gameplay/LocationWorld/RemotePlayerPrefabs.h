@@ -4,8 +4,11 @@
 // player (NetworkPlayer), its character creator (spawning through the given assets manager), the character's
 // location animations view (its emotes' sounds on the given bus) and an interaction point whose Interact
 // opens his profile for a fight in the arena (StartPvpBattleAction) and for an alliance in the coven
-// (SendUnionAction).
+// (SendUnionAction). In the coven the interact button's look follows the unions service
+// (UnionInteractableTemplateVisual over the item storages' interaction templates): the request while one
+// may be sent to him, "not available" otherwise.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,7 +29,14 @@ namespace Gameplay::Online {
 
 class RemotePlayerPrefabs {
 public:
-    // Registers "arena_remote_player" and "coven_remote_player" with the addressable assets.
+    // The coven's interaction templates (assets/config/interaction_templates.json) and their buttons.
+    static constexpr std::int32_t UnionAvailableTemplate = 11;
+    static constexpr std::int32_t UnionUnavailableTemplate = 12;
+    static constexpr const char* UnionAvailableButton = "Interact_Button_Union";
+    static constexpr const char* UnionUnavailableButton = "Interact_Button_Union_Unavailable";
+
+    // Registers "arena_remote_player" and "coven_remote_player" and the two union buttons with the
+    // addressable assets.
     static void Register(std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
                          std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus);
     static Engine::GameObject* MakeRemotePlayer(

@@ -13,10 +13,12 @@
 #include "Gameplay/Online/UI/IOnlinePopupsEnvironment.h"
 #include "Gameplay/Online/UI/PvPDestinationPopup.h"
 #include "Gameplay/Online/UI/PvpHistoryPopup.h"
+#include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "Utils/TaskExtensions.h"
 
 namespace Gameplay::Online {
 
@@ -70,9 +72,13 @@ Tasks::Task<std::optional<GameShared::Pvp::Data::PvpFullData>> AppOnlineRoomsSer
     return Network()->GetPvpFullDataAsync();
 }
 
-AppOnlineRoomsEnvironment::AppOnlineRoomsEnvironment(std::shared_ptr<UI::IOnlinePopupsEnvironment> popups,
-                                                     std::shared_ptr<const OnlineModuleConfig> moduleConfig)
-    : _popups(std::move(popups)), _moduleConfig(std::move(moduleConfig)) {
+AppOnlineRoomsEnvironment::AppOnlineRoomsEnvironment(
+    std::shared_ptr<UI::IOnlinePopupsEnvironment> popups,
+    std::shared_ptr<const OnlineModuleConfig> moduleConfig,
+    std::shared_ptr<Shop::ISubscriptionsManager> subscriptions)
+    : _popups(std::move(popups)),
+      _moduleConfig(std::move(moduleConfig)),
+      _subscriptions(std::move(subscriptions)) {
     if (!_popups) throw std::invalid_argument("AppOnlineRoomsEnvironment needs the popups' environment");
 }
 
@@ -123,13 +129,15 @@ void AppOnlineRoomsEnvironment::ShowProfileToBattle(std::int64_t rivuruvId, bool
     opener->ShowProfileToBattleAsync(rivuruvId, isInvitedInPvp, enemyStrategyName).Forget();
 }
 
-Tasks::Task<void> AppOnlineRoomsEnvironment::RequestVipCategoriesAsync(std::vector<std::int64_t>) {
-    co_return;
+Tasks::Task<void> AppOnlineRoomsEnvironment::RequestVipCategoriesAsync(std::vector<std::int64_t> rivuruvIds) {
+    if (!_subscriptions) co_return;
+    co_await Utils::Extensions::ShowLoadingWhileExecuting(
+        _subscriptions->RequestVipCategories(std::move(rivuruvIds)));
 }
 
 std::optional<GameShared::User::Data::VipCategory> AppOnlineRoomsEnvironment::GetVipCategory(
-    std::int64_t) const {
-    return std::nullopt;
+    std::int64_t rivuruvId) const {
+    return _subscriptions ? _subscriptions->GetVipCategory(rivuruvId) : std::nullopt;
 }
 
 void AppOnlineRoomsEnvironment::ShowPvpHistory(std::vector<PvpHistoryResult> wins,

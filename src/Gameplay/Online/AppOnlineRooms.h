@@ -10,6 +10,11 @@
 namespace Gameplay::Online {
 
 class OnlineModuleConfig;
+}  // namespace Gameplay::Online
+namespace Gameplay::Shop {
+class ISubscriptionsManager;
+}
+namespace Gameplay::Online {
 namespace UI {
 class IOnlinePopupsEnvironment;
 }
@@ -35,14 +40,15 @@ public:
     Tasks::Task<std::optional<GameShared::Pvp::Data::PvpFullData>> GetPvpFullDataAsync() override;
 };
 
-// The arena entry popup and the PvP history popup through the app's UI manager. The client keeps no VIP
-// categories of other vampires: those calls do nothing.
+// The arena entry popup and the PvP history popup through the app's UI manager; other vampires' VIP
+// categories through the subscriptions manager, the fetch under the "loading" overlay.
 class AppOnlineRoomsEnvironment final : public IOnlineRoomsEnvironment {
 public:
     // std::invalid_argument without the popups' environment; without the module configuration the history
-    // has no tabs.
+    // has no tabs; without the subscriptions manager no VIP category is fetched or known.
     AppOnlineRoomsEnvironment(std::shared_ptr<UI::IOnlinePopupsEnvironment> popups,
-                              std::shared_ptr<const OnlineModuleConfig> moduleConfig);
+                              std::shared_ptr<const OnlineModuleConfig> moduleConfig,
+                              std::shared_ptr<Shop::ISubscriptionsManager> subscriptions);
 
     void HideCategories(::UI::uGUIManager::UICategory categories) override;
     void SetLobbyNavigationNone() override;
@@ -59,6 +65,7 @@ public:
 private:
     std::shared_ptr<UI::IOnlinePopupsEnvironment> _popups;
     std::shared_ptr<const OnlineModuleConfig> _moduleConfig;
+    std::shared_ptr<Shop::ISubscriptionsManager> _subscriptions;
 };
 
 }  // namespace Gameplay::Online

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/Player/ICustomizationInfo.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
@@ -19,6 +20,8 @@ NetworkPlayerBattleStats::NetworkPlayerBattleStats(
       _currentHealth(currentHealth),
       _defence(defence) {
     if (!CustomizationInfo) throw std::invalid_argument("NetworkPlayerBattleStats needs a look");
+    // The fighter's model (and the PvP music chosen by it) is the one of the look's entity.
+    if (const auto* entity = CustomizationInfo->SelectedEntity()) _visualId = entity->characterVisual;
     _skills.reserve(skills.size());
     for (const auto& skill : skills)
         _skills.push_back(statics.Get<GameShared::Static::Core::SkillStatic>(skill));

@@ -18,7 +18,8 @@ class ICustomizationInfo;
 
 namespace Gameplay::Online {
 
-// The battle statistics of a PvP fighter built from the server's description of him. The skills are the
+// The battle statistics of a PvP fighter built from the server's description of him. The visual id is the
+// character visual of the look's entity at construction (empty when the look has none). The skills are the
 // static records of the given ids, in their order; an id missing from the static data throws at
 // construction.
 class NetworkPlayerBattleStats final : public Battle::IBattleCharacterStats,

@@ -87,9 +87,8 @@ void AppAccountManagerEnvironment::ShowUpdateAppPopup() {
         UpdateAppPopupViewModel::ViewId, std::make_shared<UpdateAppPopupViewModel>());
 }
 
-// The online rooms are not built yet: there is no room to leave.
 Tasks::Task<void> AppAccountManagerEnvironment::LeaveRoomIfInRoom() {
-    co_return;
+    if (_leaveRoomIfInRoom) co_await _leaveRoomIfInRoom();
 }
 
 Tasks::Task<void> AppAccountManagerEnvironment::ResetPushTokenIfReady() {

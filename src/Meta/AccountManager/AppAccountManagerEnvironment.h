@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Meta/AccountManager/IAccountManagerEnvironment.h"
 
@@ -12,6 +14,13 @@ namespace Meta::AccountManager {
 // has not made is skipped (an event goes nowhere, a step has nothing to do).
 class AppAccountManagerEnvironment final : public IAccountManagerEnvironment {
 public:
+    // The online room's leave comes from the app's composition root (the rooms live in the gameplay, above
+    // this layer); without it there is no room to leave.
+    using LeaveRoom = std::function<Tasks::Task<void>()>;
+    AppAccountManagerEnvironment() = default;
+    explicit AppAccountManagerEnvironment(LeaveRoom leaveRoomIfInRoom)
+        : _leaveRoomIfInRoom(std::move(leaveRoomIfInRoom)) {}
+
     void SendLoginCompletedMessage() override;
     std::string OperatingSystem() const override;
     std::shared_ptr<Core::Flow::BaseFlow> BuildLoginFlow() override;
@@ -38,6 +47,9 @@ public:
         Services::Wallets::WalletService service,
         std::shared_ptr<const Network::Ethereum::EthereumAccount> account, std::string address) override;
     Tasks::Task<bool> AuthorizeWithPin(std::string pin) override;
+
+private:
+    LeaveRoom _leaveRoomIfInRoom;
 };
 
 }  // namespace Meta::AccountManager

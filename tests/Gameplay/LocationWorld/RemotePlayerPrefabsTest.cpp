@@ -18,7 +18,9 @@
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/GameplayFlow/AppItemVisuals.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
+#include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/LocationWorld/RemotePlayerPrefabs.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
 #include "Gameplay/Online/NetworkPlayer.h"
@@ -142,6 +144,37 @@ TEST_F(RemotePlayerPrefabsTest, TheRemotePlayerWearsTheEntrysLookAndAnimatesItsM
         EXPECT_EQ(animator->GetInteger("Emote"), 3);
         EXPECT_EQ(animations->CurrentAnimation, Kind::Emotion_3);
     }
+}
+
+// The coven's remote player shows his alliance button through the shipped interaction templates: without a
+// play session (no unions service) the request is not available, and the button asset of that template is
+// registered and makes a button with its icon; the arena's players keep the panel's plain button.
+TEST_F(RemotePlayerPrefabsTest, TheCovenPlayersButtonIsTheUnionTemplateNotAvailableWithoutTheUnions) {
+    Gameplay::Items::RegisterInteractionTemplates();
+    using Gameplay::Online::RemotePlayerPrefabs;
+    RemotePlayerPrefabs::Register(Core::App::AssetsManager(), bus);
+    auto* arena = Make(RoomType::Arena)->GetComponent<Core::Gameplay::InteractionSystem::Interactable>();
+    EXPECT_EQ(arena->Visual(), nullptr);
+
+    auto* object = Make(RoomType::Coven);
+    auto look = std::make_shared<Gameplay::Customization::CustomizationInfo>();
+    look->SetCustomizationData("Mira", 3, 1, 1, 1, std::nullopt, std::nullopt, {}, true);
+    object->GetComponent<Gameplay::Online::NetworkPlayer>()->Init(
+        std::make_shared<Gameplay::Online::RoomPlayer>(false, 3, 9001, look, std::nullopt,
+                                                       Engine::Vector3(0.0f, 0.0f, 0.0f), 0.0f, false),
+        0.1f, 10, 6);
+    const auto* visual = object->GetComponent<Core::Gameplay::InteractionSystem::Interactable>()->Visual();
+    ASSERT_NE(visual, nullptr);
+    EXPECT_EQ(visual->Id(), RemotePlayerPrefabs::UnionUnavailableTemplate);
+    EXPECT_EQ(visual->ButtonPrefabId(), RemotePlayerPrefabs::UnionUnavailableButton);
+    ASSERT_NE(visual->Icon(), nullptr);
+    EXPECT_EQ(visual->Icon()->Name(), "icon_interact_union_unavailable");
+
+    auto* button = Core::App::AssetsManager()->CreateObject(visual->ButtonPrefabId(), nullptr);
+    ASSERT_NE(button, nullptr);
+    auto* custom = button->GetComponent<Gameplay::Location::UI::InteractButtonCustomIcon>();
+    ASSERT_NE(custom, nullptr);
+    EXPECT_NE(custom->spriteDrawer.Get(), nullptr);
 }
 
 }  // namespace

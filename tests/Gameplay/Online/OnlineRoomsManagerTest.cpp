@@ -520,6 +520,9 @@ TEST_F(OnlineRoomsManagerTest, AStartedFightPutsTheLocalPlayerOnHisSideWhichever
         EXPECT_EQ(enemyLook.SectId(), 3);
         EXPECT_EQ(enemyLook.ClanId(), 2);
         EXPECT_EQ(enemyStats.AvatarId, "avatar_Enemy");
+        // Each side's visual is its own look's entity: the PvP music is chosen by it.
+        EXPECT_EQ(player.VisualId(), "vampire_male");
+        EXPECT_EQ(enemyStats.VisualId(), "vampire_female");
     }
     EXPECT_TRUE(log->Contains("CreateOnlineBattleData 2 VS 2"));
 }

@@ -31,7 +31,8 @@ public:
     void ShowEquipmentDatabasePopup(std::vector<EquipmentPtr> equipments) override;
     void ShowEquipmentUpgradePopup(EquipmentPtr equipment) override;
 
-    // The shop window and its purchase popups are not part of the client yet: each logs an error.
+    // The purchasing manager's shop window on its Specials and the fuse talisman's purchase popup; an error
+    // line when the session has no purchasing manager (or no talisman product).
     void ShowSpecialsShop(const std::string& buttonId, const std::string& windowId) override;
     void ShowFuseTalismanPurchase(const std::string& buttonId, const std::string& windowId) override;
 

@@ -94,9 +94,8 @@ public:
     void PlayMusic(::Core::Media::MusicId musicId) override;
     std::shared_ptr<Battle::UI::IBattleUIProvider> CreateOfflineBattleUIProvider(
         NewBattle::INewBattleManager& manager) override;
-    // The dungeon's own result screens are not built: a dungeon battle has the location battle's HUD and
-    // result popups, and the dungeon leaves by itself once the result is reported.
-    // The factory's provider; the location battle's without one (or when it makes none).
+    // A dungeon station battle's own screens (its HUD, win and lose splashes and closing sequence) from the
+    // factory the gameplay services set; the location battle's without one (or when it makes none).
     std::shared_ptr<Battle::UI::IBattleUIProvider> CreateDungeonBattleUIProvider(
         NewBattle::INewBattleManager& manager) override {
         auto provider = _dungeonBattleUIProvider ? _dungeonBattleUIProvider(manager) : nullptr;

@@ -10,6 +10,7 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Shop/PurchasingManager.h"
+#include "Gameplay/Shop/ShopWindowRequest.h"
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/TaskExtensions.h"
@@ -72,7 +73,16 @@ Tasks::Task<void> AppRoomActivityEnvironment::ShowUniqueShop() {
             ", " + ShopWindowId + ")");
         co_return;
     }
-    purchasing->OpenShop(::Core::Purchases::InAppShopCategory::MagicalSkills, ShopButtonId, ShopWindowId);
+    // The unique goods: the skills and the blood sets, opened on the magical skills.
+    using ::Core::Purchases::InAppShopCategory;
+    Shop::ShopWindowRequest request;
+    request.buttonId = ShopButtonId;
+    request.windowId = ShopWindowId;
+    request.defaultCategory = InAppShopCategory::MagicalSkills;
+    request.allowedCategories = {InAppShopCategory::MagicalSkills, InAppShopCategory::PhysicalSkills,
+                                 InAppShopCategory::BloodSets};
+    request.checkAvailableCategory = true;
+    purchasing->OpenShop(std::move(request));
     co_await Tasks::NextFrame();
     co_await Tasks::WaitWhile([] {
         auto ui = Core::App::UIManager();

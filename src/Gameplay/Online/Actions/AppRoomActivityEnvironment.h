@@ -13,9 +13,9 @@ namespace Gameplay::Online::Actions {
 // manager (from the services source), the app's loading overlay. A service the session lacks fails the
 // call that needs it (std::logic_error naming it). The customization controller has no waited-stage
 // setter yet, so the re-customization runs whatever stage it waits for. The unique goods' shop is opened
-// through the purchasing manager on its first category, which takes no close callback: the activity lasts
-// while the shop's screen is shown (a shop that shows nothing counts as closed on the next frame). Main
-// thread.
+// through the purchasing manager on the magical skills, with the magical and physical skills and the blood
+// sets as its only categories: the activity lasts while the shop's screen is shown (a shop that shows
+// nothing counts as closed on the next frame). Main thread.
 class AppRoomActivityEnvironment final
     : public Core::Gameplay::GameplaySystem::Actions::IRoomActivityEnvironment {
 public:

@@ -10,7 +10,9 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Gameplay/ArcadeGames/ArcadeGamesService.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
@@ -18,19 +20,18 @@
 #include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
 #include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
 #include "Gameplay/Online/UI/PvpTurnTimerView.h"
+#include "Gameplay/Unions/IUnionManager.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Online::States {
 
-AppPvpAndLeavingEnvironment::AppPvpAndLeavingEnvironment(
-    std::function<std::shared_ptr<NewBattle::INewBattleManager>()> battleManager,
-    std::function<void()> leaveToMenu)
-    : _battleManager(std::move(battleManager)), _leaveToMenu(std::move(leaveToMenu)) {
-    if (!_battleManager)
+AppPvpAndLeavingEnvironment::AppPvpAndLeavingEnvironment(Services services) : _services(std::move(services)) {
+    if (!_services.battleManager)
         throw std::invalid_argument("AppPvpAndLeavingEnvironment: battleManager is required");
-    if (!_leaveToMenu) throw std::invalid_argument("AppPvpAndLeavingEnvironment: leaveToMenu is required");
+    if (!_services.leaveToMenu)
+        throw std::invalid_argument("AppPvpAndLeavingEnvironment: leaveToMenu is required");
 }
 
 std::vector<Items::InventoryItemPair> AppPvpAndLeavingEnvironment::PvpRewardToDisplay() const {
@@ -46,8 +47,8 @@ std::shared_ptr<const Battle::BattleModuleConfig> AppPvpAndLeavingEnvironment::B
 }
 
 std::shared_ptr<Battle::UI::IBattleUIProvider> AppPvpAndLeavingEnvironment::CreateOnlineBattleUIProvider() {
-    return std::make_shared<UI::OnlineBattleUIProvider>(
-        UI::OnlineBattleUIProvider::RunningGameDependencies(_battleManager(), _leaveToMenu));
+    return std::make_shared<UI::OnlineBattleUIProvider>(UI::OnlineBattleUIProvider::RunningGameDependencies(
+        _services.battleManager(), _services.leaveToMenu));
 }
 
 UI::PvpTurnTimerView* AppPvpAndLeavingEnvironment::PvpTurnTimer() {
@@ -63,6 +64,21 @@ void AppPvpAndLeavingEnvironment::PlaceGameplayCamera(Engine::Vector3 position) 
     auto* cameras = Core::App::CameraManager();
     auto* camera = cameras ? cameras->GameplayCamera() : nullptr;
     if (camera) camera->GetTransform()->SetPosition(position);
+}
+
+bool AppPvpAndLeavingEnvironment::IsOnCustomization() const {
+    const auto customization = _services.customization ? _services.customization() : nullptr;
+    return customization && customization->IsOnCustomization();
+}
+
+bool AppPvpAndLeavingEnvironment::HasCurrentArcadeGame() const {
+    const auto arcade = _services.arcadeGames ? _services.arcadeGames() : nullptr;
+    return arcade && arcade->CurrentGame() != nullptr;
+}
+
+void AppPvpAndLeavingEnvironment::OpenActiveUnionsPopup() {
+    if (const auto unions = _services.unions ? _services.unions() : nullptr)
+        unions->OpenUnionsPopup(Unions::UnionState::Active, 0);
 }
 
 void AppPvpAndLeavingEnvironment::DeinitializePlayerCharacterAndControls() {

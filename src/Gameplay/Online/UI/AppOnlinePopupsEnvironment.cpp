@@ -7,6 +7,7 @@
 
 #include "Core/App.h"
 #include "Engine/Debug.h"
+#include "Engine/Material.h"
 #include "Gameplay/Customization/SectConfig.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
@@ -101,7 +102,11 @@ PlayerSectLook AppOnlinePopupsEnvironment::PlayerSect() {
     // A player without a sect (0) has no sect configuration to look up.
     const auto* sect = customization && customization->SectId() > 0 ? customization->SelectedSect() : nullptr;
     // Sect configuration ids are the sect's value plus one.
-    if (sect && sect->id >= 1) look.sect = static_cast<GameShared::User::Data::RivuruvSect>(sect->id - 1);
+    if (!sect || sect->id < 1) return look;
+    look.sect = static_cast<GameShared::User::Data::RivuruvSect>(sect->id - 1);
+    look.name = Translate(sect->name);
+    // The emblem is the material the sect configuration names.
+    if (!sect->material.empty()) look.material = std::make_shared<Engine::Material>(sect->material);
     return look;
 }
 

@@ -6,7 +6,7 @@ namespace Gameplay::Online::UI {
 
 // The online popups' environment in the running app: the gameplay services' player model, rooms service
 // and profile opener, found at each call; the app's localization, image manager, UI manager and game network
-// manager. The client has no sect configurations: the sect look carries no name and no material.
+// manager. The sect look is the player's sect configuration: its translated name and its emblem material.
 class AppOnlinePopupsEnvironment final : public IOnlinePopupsEnvironment {
 public:
     std::shared_ptr<Player::PlayerInfo> Player() override;

@@ -128,7 +128,7 @@ TEST_F(PvPDestinationPopupTest, TheWaitEndsWithThePressOrWithAnyOtherWayThePopup
         {"hidden by the screen manager",
          [this](PvPDestinationPopupView& view) { shipped->ui->ViewHide(&view); }, false},
     };
-    Gameplay::Online::AppOnlineRoomsEnvironment rooms(environment, nullptr);
+    Gameplay::Online::AppOnlineRoomsEnvironment rooms(environment, nullptr, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto wait = rooms.ShowArenaEntryPopupAsync([] { return true; }, HealthToEnter, BloodPrice);
