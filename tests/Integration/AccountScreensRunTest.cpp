@@ -27,6 +27,7 @@
 #include "Engine/Clipboard.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
+#include "Engine/Input.h"
 #include "Engine/Permission.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/SystemBrowser.h"
@@ -273,15 +274,50 @@ TEST_F(AccountScreensRunTest, ANewPhraseIsShownConfirmedAndProtectedByAPinAndSig
     EXPECT_FALSE(next->Button()->Interactable());
     auto* drags = Plugins::ThingsInput::ThingsInputController::Instance();
     ASSERT_NE(drags, nullptr);
+    auto* ghosts = Plugins::ThingsInput::ThingDragGhostController::Instance();
+    ASSERT_NE(ghosts, nullptr);
     ASSERT_EQ(confirm->Slots().size(), 3u);
+    // Each asked word is dragged with the mouse from the pool onto its slot: the word leaves the pool and
+    // a copy of it follows the pointer until it is dropped.
+    const auto centre = [](Engine::Component* cell) {
+        const auto corners =
+            static_cast<Engine::RectTransform*>(cell->GetGameObject()->GetTransform())->GetWorldCorners();
+        return Engine::Vector2{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    };
+    const auto mouse = [&](void (*queue)(int, Engine::Vector2), Engine::Vector2 at) {
+        queue(0, at);
+        Frame();
+    };
+    const auto moveTo = [&](Engine::Vector2 at) {
+        Engine::Input::QueueMouseMove(at);
+        Frame();
+    };
     for (auto* slot : confirm->Slots()) {
         Account::ConfirmWordVariant* asked = nullptr;
         for (auto* variant : confirm->Variants())
             if (variant->index() == slot->model->wordIndex) asked = variant;
         ASSERT_NE(asked, nullptr);
-        drags->OnSlotBeginDrag(asked);
-        drags->OnSlotEnter(slot);
-        drags->OnSlotEndDrag(asked);
+        const auto from = centre(asked);
+        const auto to = centre(slot);
+        ASSERT_NE(from.y, to.y) << "the pool lies apart from the slots";
+        moveTo(from);
+        mouse(&Engine::Input::QueueMouseButtonDown, from);
+        moveTo({from.x + 40.0f, from.y + 40.0f});
+        ASSERT_EQ(drags->DraggingThing(), asked);
+        auto* ghost = ghosts->DragFxView();
+        ASSERT_NE(ghost, nullptr) << "a dragged word leaves a ghost";
+        EXPECT_FALSE(asked->wordText->GetGameObject()->ActiveSelf()) << "and leaves its cell";
+        EXPECT_EQ(ghost->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
+                  words[slot->model->wordIndex]);
+        moveTo(to);
+        EXPECT_EQ(ghost->AnchoredPosition().x, ghosts->PointerToCanvasPosition().x)
+            << "it follows the pointer";
+        EXPECT_EQ(ghost->AnchoredPosition().y, ghosts->PointerToCanvasPosition().y);
+        EXPECT_EQ(drags->HoveredThing(), slot);
+        mouse(&Engine::Input::QueueMouseButtonUp, to);
+        Frame();
+        EXPECT_EQ(ghosts->DragFxView(), nullptr);
+        EXPECT_EQ(slot->wordText->GetText(), words[slot->model->wordIndex]);
     }
     PressNext();
     MakePin();

@@ -17,12 +17,15 @@
 
 #include "Engine/Clipboard.h"
 #include "Engine/Input.h"
+#include "Engine/Touchscreen.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Gameplay/Develop/DevLoadLevelPopup.h"
 #include "Gameplay/Develop/DevOptionsPopup.h"
 #include "Gameplay/Develop/DevShowProductsPopup.h"
 #include "Gameplay/Develop/DevSkipProgressPopup.h"
+#include "Gameplay/Develop/DevWidgets.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -196,6 +199,46 @@ TEST_F(TesterMenuRunTest, TheMenuOpensTheProductPreviewAndTheLevelLoaderWhichTra
                manager->UiFlow()->IsInMainLoop();
     })) << testing::PrintToString(UnexpectedErrors());
     EXPECT_EQ(Shown<Gameplay::Develop::DevLoadLevelPopupView>("DevLoadLevelPopupView"), nullptr);
+}
+
+// The touch markers are made only when a tester asks for them in the menu: then a press of the mouse
+// (simulated as a touch) shows the marker where it is, and a second press of the toggle hides them and
+// gives the mouse back.
+TEST_F(TesterMenuRunTest, TheMenusTouchMarkersShowWhereTheScreenIsTouchedUntilSwitchedOff) {
+    using Gameplay::Develop::DevTouchesToggle;
+    EXPECT_EQ(DevTouchesToggle::Overlay(), nullptr) << "no run makes them unasked";
+    auto* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->GetTransform()
+                    ->Find("DevMenuButton")
+                    ->GetGameObject()
+                    ->GetComponent<Engine::Button>()
+                    ->Press());
+    auto* menu = WaitFor<Gameplay::Develop::DevOptionsPopupView>("DevOptionsPopupView");
+    ASSERT_NE(menu, nullptr);
+    auto* toggle = menu->GetTransform()->Find("TouchMarkersButton");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(toggle->GetGameObject()->GetComponent<Engine::Button>()->Press());
+    auto* overlay = DevTouchesToggle::Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->ActiveInHierarchy());
+    EXPECT_TRUE(Engine::InputSystem::TouchSimulation::IsEnabled());
+
+    auto* marker = overlay->GetTransform()->Find("Touch0")->GetGameObject()->GetComponent<Engine::Image>();
+    Engine::Input::QueueMouseButtonDown(0, {60.0f, 1000.0f});
+    Frame();
+    Frame();
+    EXPECT_TRUE(marker->Enabled());
+    EXPECT_FLOAT_EQ(marker->GetTransform()->Position().x, 60.0f);
+    EXPECT_FLOAT_EQ(marker->GetTransform()->Position().y, 1000.0f);
+    Engine::Input::QueueMouseButtonUp(0, {60.0f, 1000.0f});
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_FALSE(marker->Enabled()) << "an idle slot shows nothing";
+
+    ASSERT_TRUE(toggle->GetGameObject()->GetComponent<Engine::Button>()->Press());
+    EXPECT_FALSE(overlay->ActiveSelf());
+    EXPECT_FALSE(Engine::InputSystem::TouchSimulation::IsEnabled());
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
 }
 
 }  // namespace

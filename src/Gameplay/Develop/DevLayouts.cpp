@@ -28,6 +28,8 @@ void DevLayouts::OptionsPopup(DevOptionsPopupView& view) {
     view.skipProgressButton = Button(Under(view), "SkipProgressButton");
     view.loadLevelButton = Button(Under(view), "LoadLevelButton");
     view.showProductsButton = Button(Under(view), "ShowProductsButton");
+    auto* touches = Button(Under(view), "TouchMarkersButton");
+    touches->GetGameObject()->AddComponent<DevTouchesToggle>()->button = touches;
     auto* listener = ChildWith<DevLogListener>(Under(view), "LastLogLine");
     listener->m_text = listener->GetGameObject()->AddComponent<Engine::Text>();
     view.logListener = listener;

@@ -13,19 +13,79 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/Input.h"
+#include "Engine/Sprite.h"
 #include "Engine/Time.h"
+#include "Engine/Touchscreen.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Gameplay/Develop/DevOptionsPopup.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Plugins/DebugTouches/DebugTouches.h"
 #include "Services/Logger/ILogManager.h"
 
 namespace Gameplay::Develop {
 
 void OpenDevMenuButton::Execute() {
     if (auto tools = GameplayFlow::TryGameplayService<DevToolsService>()) tools->OpenMenu(m_type);
+}
+
+namespace {
+
+Engine::Ref<Engine::GameObject>& TheTouchesOverlay() {
+    static Engine::Ref<Engine::GameObject> overlay;
+    return overlay;
+}
+
+constexpr std::size_t TouchMarkers = 5;
+
+std::shared_ptr<Engine::Sprite> MarkerSprite(const std::string& name) {
+    return std::make_shared<Engine::Sprite>(name, Engine::Rect{0.0f, 0.0f, 64.0f, 64.0f},
+                                            Engine::Vector2{32.0f, 32.0f});
+}
+
+// Over every screen and letting every touch through to them.
+Engine::GameObject* MakeTouchesOverlay() {
+    auto* overlay = Engine::GameObject::Create<Engine::RectTransform>("DebugTouches");
+    overlay->SetActive(false);
+    Engine::Object::DontDestroyOnLoad(overlay);
+    overlay->AddComponent<Engine::Canvas>();
+    overlay->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    auto* touches = overlay->AddComponent<Plugins::DebugTouches::DebugTouches>();
+    for (std::size_t i = 0; i < TouchMarkers; ++i) {
+        auto* marker = Engine::GameObject::Create<Engine::RectTransform>("Touch" + std::to_string(i),
+                                                                         overlay->GetTransform());
+        auto* image = marker->AddComponent<Engine::Image>();
+        image->SetRaycastTarget(false);
+        touches->touchIndicators.emplace_back(image);
+    }
+    // By phase: none, began, moved, ended, cancelled, stationary.
+    const auto down = MarkerSprite("TouchDown");
+    const auto up = MarkerSprite("TouchUp");
+    touches->touchSprites = {nullptr, down, down, up, up, down};
+    return overlay;
+}
+
+}  // namespace
+
+Engine::GameObject* DevTouchesToggle::Overlay() {
+    return TheTouchesOverlay().Get();
+}
+
+void DevTouchesToggle::Execute() {
+    auto* overlay = TheTouchesOverlay().Get();
+    if (overlay == nullptr) {
+        overlay = MakeTouchesOverlay();
+        TheTouchesOverlay() = overlay;
+    }
+    const bool show = !overlay->ActiveSelf();
+    overlay->SetActive(show);
+    // The markers switched the simulation on; hidden, the mouse is a mouse again.
+    if (!show) Engine::InputSystem::TouchSimulation::Disable();
 }
 
 void DevSendLogButton::Init(std::shared_ptr<Services::Logger::ILogManager> logManager,

@@ -56,6 +56,17 @@ protected:
     void Execute() override {}
 };
 
+// Shows or hides the touch markers over every screen (they switch the touch simulation on while shown);
+// the overlay is made at the first press and kept across scenes.
+class DevTouchesToggle : public ::UI::UIElements::ActionButton {
+public:
+    // The overlay's object, nullptr before the first press or once destroyed.
+    static Engine::GameObject* Overlay();
+
+protected:
+    void Execute() override;
+};
+
 // Sends the client log once a single finger has stayed down for m_touchTime after touching down inside
 // m_touchZone, the square at the lower-left corner (screen pixels, origin there).
 class DevSendLogButton : public Engine::Component {

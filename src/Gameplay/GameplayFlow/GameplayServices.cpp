@@ -195,40 +195,6 @@ GameplayServices::LocationWorldMaker& TheLocationWorldMaker() {
     return maker;
 }
 
-MailEnvironmentMaker& TheMailEnvironmentMaker() {
-    static MailEnvironmentMaker maker;
-    return maker;
-}
-
-// The mailbox with the app's server calls and screens, the session's reward grant and tab bar.
-std::shared_ptr<Mail::MailService> MakeMailService(GameplayServices& self) {
-    std::shared_ptr<Mail::IMailEnvironment> environment;
-    if (auto& maker = TheMailEnvironmentMaker()) environment = maker();
-    const std::weak_ptr<GameplayServices> session = self.shared_from_this();
-    if (!environment)
-        environment = std::make_shared<Mail::AppMailEnvironment>(Mail::AppMailEnvironment::Parts{
-            [session](const std::vector<Items::InventoryItemPair>& items) {
-                const auto live = session.lock();
-                const auto rewards =
-                    live ? live->Services().TryGetService<Items::RewardController>() : nullptr;
-                if (rewards) rewards->GiveReward(items, true, false, false).Forget();
-            },
-            [session]() -> Lobby::Navigation::NavigationPanel* {
-                const auto live = session.lock();
-                return live ? live->NavigationPanel() : nullptr;
-            }});
-    Mail::MailService::Dependencies dependencies;
-    dependencies.environment = std::move(environment);
-    if (auto network = Core::App::NetworkManager())
-        dependencies.networkMessages = &network->NetworkMessageManager();
-    auto global = Core::App::GlobalConfig();
-    dependencies.config = global ? global->GetConfigOfType<Mail::MailModuleConfig>() : nullptr;
-    // A game without the mail's configuration still keeps its mailbox, with no tabs to show it.
-    if (!dependencies.config) dependencies.config = std::make_shared<Mail::MailModuleConfig>();
-    dependencies.lifetimeToken = Core::App::AppCancelationToken();
-    return std::make_shared<Mail::MailService>(std::move(dependencies));
-}
-
 // The work of a step that has nothing to wait for.
 Tasks::Task<void> Done() {
     co_return;
@@ -243,16 +209,6 @@ Tasks::Task<void> MoveToLobby(std::shared_ptr<GameplayServices> session) {
     auto flow = session ? std::dynamic_pointer_cast<GameFlow>(session->GameFlow()) : nullptr;
     if (!flow) throw std::logic_error("LocationManager: no gameplay flow to go to the lobby");
     (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
-}
-
-// Starts the quests popup's tour on the screens, making the popup when missing; none without screens.
-std::function<void()> QuestsTour(std::shared_ptr<::UI::uGUIManager::UIManager> uiManager) {
-    if (!uiManager) return {};
-    return [uiManager] {
-        using Progression::UI::Popup::QuestsPopupView;
-        using Progression::UI::Popup::QuestsPopupViewModel;
-        uiManager->GetUiElement<QuestsPopupView>(QuestsPopupViewModel::ViewId, true)->ShowTutorial();
-    };
 }
 
 // The reward grant's dependencies from the services registered before it and the app's static data.
@@ -506,46 +462,7 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     return dependencies;
 }
 
-// The daily check-in with the services registered before it; the ads service is made after it.
-template <class Later>
-std::shared_ptr<DailyCheckIn::DailyCheckInService> MakeDailyCheckInService(GameplayServices& self,
-                                                                           const Later& later) {
-    auto& services = self.Services();
-    DailyCheckIn::DailyCheckInService::Dependencies dependencies;
-    if (auto global = Core::App::GlobalConfig()) {
-        dependencies.statics = global->StaticConfigs();
-        // No "daily_checkin" record: the popup has no further condition.
-        try {
-            dependencies.showConditions = global->ClientConfigDailyCheckIn().Conditions;
-        } catch (const std::exception&) {
-        }
-    }
-    dependencies.conditionFactory = AppShopServices::MakeConditionFactory(services);
-    dependencies.subscriptions = services.TryGetService<Shop::ISubscriptionsManager>();
-    dependencies.ads = later(std::type_identity<Ads::IAdsService>{});
-    dependencies.environment = std::make_shared<DailyCheckIn::AppDailyCheckInEnvironment>(
-        services.TryGetService<Items::RewardController>());
-    return std::make_shared<DailyCheckIn::DailyCheckInService>(std::move(dependencies));
-}
-
-// The ads over this machine's mediation service, with the shop configuration's placements.
-std::shared_ptr<Ads::AdsService> MakeAdsService() {
-    Ads::AdsService::Dependencies dependencies;
-    dependencies.mediation = std::make_shared<Ads::HeadlessAdMediation>();
-    if (auto global = Core::App::GlobalConfig())
-        if (auto inApp = global->GetConfigOfType<Shop::Configs::InAppModuleConfig>())
-            dependencies.adConfigs = inApp->AdConfigs();
-    dependencies.screens = std::make_shared<Ads::AppAdsScreens>();
-    dependencies.analytics = Core::App::AnalyticManager();
-    dependencies.rivuruvId = [] { return Meta::AccountManager::AccountPrefsManager::RivuruvId(); };
-    return std::make_shared<Ads::AdsService>(std::move(dependencies));
-}
-
 }  // namespace
-
-void SetMailEnvironmentMaker(MailEnvironmentMaker maker) {
-    TheMailEnvironmentMaker() = std::move(maker);
-}
 
 GameplayServices::GameplayServices()
     : _servicesFactory(std::make_unique<Meta::ServicesFactory>()),
@@ -855,39 +772,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             FactoryStep<ActorSystem::IActorManager>(true), FactoryStep<Taggable::ITagManager>(true),
             FactoryStep<ObservationSystem::IObservationManager>(true),
             FactoryStep<Impact::IImpactManager>(true), FactoryStep<Shop::ISubscriptionsManager>(true),
-            // The world map; it is initialised once the services its model reads are in (below). The location
-            // manager and the tutorial manager come later in this table.
-            [] {
-                auto step = CreateStep<Lobby::Map::MapService, Lobby::Map::IMapService>([](Self& self) {
-                    auto global = Core::App::GlobalConfig();
-                    auto module = global ? global->GetConfigOfType<Lobby::Map::MapModuleConfig>() : nullptr;
-                    if (!module) module = std::make_shared<Lobby::Map::MapModuleConfig>();
-                    std::vector<Lobby::Map::MapService::MapActConfig> acts;
-                    try {
-                        if (global) acts = global->ClientConfigMap().Acts;
-                    } catch (const std::exception& error) {
-                        Engine::Debug::LogWarning(
-                            std::string(
-                                "MapService: no acts, the client configuration \"map\" is unreadable: ") +
-                            error.what());
-                    }
-                    const auto later = laterIn(self);
-                    return std::make_shared<Lobby::Map::MapService>(Lobby::Map::MapService::Dependencies{
-                        std::move(module), std::move(acts),
-                        std::make_shared<Lobby::Map::Destinations::AppMapDestinationsEnvironment>(),
-                        std::make_shared<Lobby::Map::MapLocations::AppMapPassEnvironment>(),
-                        std::make_shared<Lobby::Map::AppMapServiceEnvironment>(
-                            self.Services().GetService<Player::PlayerInfo>(),
-                            later(std::type_identity<Location::LocationManager>{}),
-                            later(std::type_identity<Tutorial::ITutorialManager>{}),
-                            later(std::type_identity<Online::OnlineRoomsManager>{}),
-                            Lobby::Map::MapTutorialActions(
-                                later(std::type_identity<Location::Dialog::IDialogManager>{})),
-                            later(std::type_identity<Unions::IUnionManager>{}))});
-                });
-                step.tokenTest = true;
-                return step;
-            }(),
+            // The world map; it is initialised once the services its model reads are in (below).
+            FactoryStep<Lobby::Map::IMapService>(true),
             // Also reachable under the interface the progression and the views use.
             CreateStep<Location::LocationManager, Location::LocationManager, Location::ILocationManager>(
                 [](Self& self) {
@@ -950,22 +836,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 [](Self&, std::shared_ptr<Location::LocationManager> locationManager) -> Tasks::Task<void> {
                     co_await locationManager->Initialize();
                 }),
-            // The entry token is tested after it, as after the factory steps around it.
-            [] {
-                auto step = CreateStep<Player::Power::PowerService, Player::Power::IPowerService>(
-                    [](Self& self) {
-                        return std::make_shared<Player::Power::PowerService>(
-                            Player::Power::AppPowerEnvironment::MakeDependencies(
-                                self.Services().GetService<Player::PlayerInfo>(),
-                                self.Services().GetService<Location::LocationManager>()));
-                    },
-                    [](Self&, std::shared_ptr<Player::Power::PowerService> power) -> Tasks::Task<void> {
-                        power->Initialize();
-                        co_return;
-                    });
-                step.tokenTest = true;
-                return step;
-            }(),
+            FactoryStep<Player::Power::IPowerService>(true),
             CreateStep<Progression::Quest::OnlineQuestService, Progression::Quest::IQuestService>(
                 [](Self& self) {
                     auto& services = self.Services();
@@ -1057,85 +928,11 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                     activity->Initialize();
                     co_return;
                 }),
-            // The one-time tutorials; their marks are global dialog variables of the dialog manager.
-            CreateStep<Tutorial::TutorialManager, Tutorial::ITutorialManager>([](Self& self) {
-                const std::weak_ptr<Location::LocationManager> locations =
-                    self.Services().GetService<Location::LocationManager>();
-                const std::weak_ptr<GameplayServices> session = self.shared_from_this();
-                return std::make_shared<Tutorial::TutorialManager>(Tutorial::TutorialManager::Dependencies{
-                    self.Services().TryGetService<Location::Dialog::IDialogManager>(), Core::App::UIManager(),
-                    Core::App::MainThreadActionExecutor(),
-                    [locations] {
-                        const auto live = locations.lock();
-                        return live && live->IsEventLocationsUnlocked();
-                    },
-                    [] {
-                        auto global = Core::App::GlobalConfig();
-                        return global ? global->ClientConfigUrls().ThanksTelegram : std::string();
-                    },
-                    [] {
-                        if (auto network = Core::App::GameNetwork()) network->OpenStoreURL();
-                    },
-                    [session] {
-                        const auto live = session.lock();
-                        const auto battles =
-                            live && !live->Stopped()
-                                ? live->Services().TryGetService<NewBattle::NewBattleManager>()
-                                : nullptr;
-                        if (auto* view = battles ? battles->CurrentBattleView() : nullptr)
-                            view->ShowBattleDeckButtonTooltip();
-                    },
-                    QuestsTour(Core::App::UIManager())});
-            }),
-            // The skills inventory and strategies, built from the record loaded at login.
-            CreateStep<Lobby::Skills::SkillsManager, Lobby::Skills::ISkillsManager>(
-                [](Self& self) {
-                    auto dependencies = Lobby::Skills::AppSkillsEnvironment::MakeDependencies(
-                        [rooms = laterIn(self)(std::type_identity<Online::OnlineRoomsManager>{})] {
-                            const auto live = rooms();
-                            return live && live->IsInArena();
-                        });
-                    dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
-                    dependencies.powerService = self.Services().GetService<Player::Power::IPowerService>();
-                    dependencies.questService =
-                        self.Services().GetService<Progression::Quest::IQuestService>();
-                    dependencies.locationManager = self.Services().GetService<Location::ILocationManager>();
-                    // The screens open popups of the manager they are handed to: bound once it exists.
-                    auto link = std::make_shared<Lobby::Skills::UI::SkillsManagerLink>();
-                    auto global = Core::App::GlobalConfig();
-                    dependencies.screens = std::make_shared<Lobby::Skills::UI::SkillScreens>(
-                        link, dependencies.playerInfo,
-                        self.Services().TryGetService<Tutorial::ITutorialManager>(),
-                        global ? global->GetConfigOfType<Battle::Skills::SkillsModuleConfig>() : nullptr);
-                    auto manager = std::make_shared<Lobby::Skills::SkillsManager>(std::move(dependencies));
-                    link->Bind(manager);
-                    return manager;
-                },
-                [](Self&, std::shared_ptr<Lobby::Skills::SkillsManager> skills) -> Tasks::Task<void> {
-                    skills->Initialize();
-                    co_return;
-                }),
-            // The equipment and its worn set, synchronised with the record loaded at login.
-            CreateStep<Equipment::EquipmentManager, Equipment::IEquipmentManager>(
-                [](Self& self) {
-                    auto dependencies = Equipment::AppEquipmentEnvironment::MakeDependencies();
-                    dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
-                    dependencies.screens = std::make_shared<Equipment::UI::EquipmentScreens>(
-                        dependencies.playerInfo, Core::App::MessageBus());
-                    return std::make_shared<Equipment::EquipmentManager>(std::move(dependencies));
-                },
-                [](Self&, std::shared_ptr<Equipment::EquipmentManager> equipment) -> Tasks::Task<void> {
-                    co_await equipment->Initialize();
-                }),
-            CreateStep<Lobby::Emotes::EmoteManager, Lobby::Emotes::IEmoteManager>(
-                [](Self&) {
-                    return std::make_shared<Lobby::Emotes::EmoteManager>(
-                        Lobby::Emotes::AppEmoteEnvironment::MakeDependencies());
-                },
-                [](Self&, std::shared_ptr<Lobby::Emotes::EmoteManager> emotes) -> Tasks::Task<void> {
-                    emotes->Initialize();
-                    co_return;
-                }),
+            // The one-time tutorials, the skills, the equipment and the emotes, from the record loaded at
+            // login.
+            FactoryStep<Tutorial::ITutorialManager>(false), FactoryStep<Lobby::Skills::ISkillsManager>(false),
+            FactoryStep<Equipment::IEquipmentManager>(false),
+            FactoryStep<Lobby::Emotes::IEmoteManager>(false),
             CreateStep<Properties::PlayerPropertiesController>([](Self& self) {
                 return std::make_shared<Properties::PlayerPropertiesController>(
                     Properties::PlayerPropertiesController::Dependencies{
@@ -1217,16 +1014,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                             }),
                         screens));
             }),
-            CreateStep<Battle::ChatActionPhrasesManager, Battle::IChatActionPhrasesManager>(
-                [](Self& self) {
-                    auto dependencies = Battle::ChatActionPhrasesManager::AppDependencies();
-                    dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
-                    return std::make_shared<Battle::ChatActionPhrasesManager>(std::move(dependencies));
-                },
-                [](Self&, std::shared_ptr<Battle::ChatActionPhrasesManager> phrases) -> Tasks::Task<void> {
-                    phrases->Initialize();
-                    co_return;
-                }),
+            FactoryStep<Battle::IChatActionPhrasesManager>(false),
             // The reward grant, handed to the subscriptions.
             CreateStep<Items::RewardController>(
                 [](Self& self) {
@@ -1259,36 +1047,9 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                     Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig()));
             }),
             // The whole mailbox is loaded, with the creation token, before the next step.
-            Step{true,
-                 [](Self& self, const Tokens& tokens) -> Tasks::Task<void> {
-                     auto mail = MakeMailService(self);
-                     self.Register<Mail::IMailService>(mail);
-                     co_await mail->Initialize(tokens.creation);
-                 }},
+            FactoryStep<Mail::IMailService>(true),
             // The chat follows the rooms service's state.
-            CreateStep<Online::Chat::ChatService, Online::Chat::IChatService>(
-                [](Self& self) {
-                    Online::Chat::ChatService::Dependencies dependencies;
-                    dependencies.environment = std::make_shared<Online::Chat::AppChatEnvironment>(
-                        self.Services().TryGetService<Shop::ISubscriptionsManager>());
-                    if (auto network = Core::App::NetworkManager())
-                        dependencies.networkMessages = &network->NetworkMessageManager();
-                    dependencies.messageBus = Core::App::MessageBus();
-                    dependencies.availableOnCurrentLocation =
-                        [locations = self.Services().TryGetService<Location::LocationManager>()] {
-                            const auto config = locations ? locations->CurrentLocationConfig() : nullptr;
-                            return config && config->IsChatEnabled();
-                        };
-                    dependencies.onlineRoomsManager =
-                        self.Services().GetService<Online::OnlineRoomsManager>();
-                    dependencies.lifetimeToken = Core::App::AppCancelationToken();
-                    return std::make_shared<Online::Chat::ChatService>(std::move(dependencies));
-                },
-                [](Self&, std::shared_ptr<Online::Chat::ChatService> chat) -> Tasks::Task<void> {
-                    chat->Initialize();
-                    co_return;
-                }),
-            FactoryStep<Facilities::IFacilitiesManager>(true),
+            FactoryStep<Online::Chat::IChatService>(false), FactoryStep<Facilities::IFacilitiesManager>(true),
             FactoryStep<Leaderboards::ILeaderboardsManager>(true),
             // Also reachable as the other subsystems see it.
             CreateStep<Shop::OffersService, Shop::OffersService, Shop::IOffersService>([](Self& self) {
@@ -1297,28 +1058,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             }),
             CreateStep<ArcadeGames::ArcadeGamesService>(
                 [](Self& self) { return MakeArcadeGamesService(self.Services()); }),
-            // The daily check-in and the ads, made here with their dependencies; the entry token is tested
-            // after each, as after a factory step.
-            [] {
-                auto step = CreateStep<DailyCheckIn::DailyCheckInService, DailyCheckIn::IDailyCheckInService>(
-                    [](Self& self) { return MakeDailyCheckInService(self, laterIn(self)); },
-                    [](Self&,
-                       std::shared_ptr<DailyCheckIn::DailyCheckInService> checkIn) -> Tasks::Task<void> {
-                        checkIn->Initialize();
-                        co_return;
-                    });
-                step.tokenTest = true;
-                return step;
-            }(),
-            [] {
-                auto step = CreateStep<Ads::AdsService, Ads::IAdsService>(
-                    [](Self&) { return MakeAdsService(); },
-                    [](Self&, std::shared_ptr<Ads::AdsService> ads) -> Tasks::Task<void> {
-                        co_await ads->Initialize();
-                    });
-                step.tokenTest = true;
-                return step;
-            }(),
+            FactoryStep<DailyCheckIn::IDailyCheckInService>(true), FactoryStep<Ads::IAdsService>(true),
 #if RV_DEVELOPER_COMMANDS
             // The tester menu's popups, on the services above and the session's lobby tab bar.
             CreateStep<Develop::DevToolsService>([](Self& self) {

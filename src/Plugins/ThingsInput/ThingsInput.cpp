@@ -4,6 +4,7 @@
 #include "Engine/Object.h"
 #include "Engine/Prefab.h"
 #include "Engine/Screen.h"
+#include "Engine/UI/Text.h"
 
 namespace Plugins::ThingsInput {
 
@@ -16,6 +17,14 @@ ThingDragGhostController*& TheGhosts() {
     static ThingDragGhostController* controller = nullptr;
     return controller;
 }
+// A copy is built afresh by its prefab's builder: the texts the source shows now are carried over, so that
+// the ghost shows what the slot showed.
+void CopyTexts(const Engine::GameObject& source, Engine::GameObject& copy) {
+    const auto from = source.GetComponentsInChildren<Engine::Text>(true);
+    const auto to = copy.GetComponentsInChildren<Engine::Text>(true);
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) to[i]->SetText(from[i]->GetText());
+}
+
 }  // namespace
 
 ThingsInputController* ThingsInputController::Instance() {
@@ -111,6 +120,7 @@ void ThingDragGhostController::OnThingBeginDrag(IThingInfo* thing) {
     ghost->SetHidden(true);
     hasCurrentThing = true;
     auto* copy = Engine::Instantiate(*source, fxCanvasContainer.Get());
+    CopyTexts(*source, *copy);
     dragFxView = copy;
     auto* rect = dynamic_cast<Engine::RectTransform*>(copy->GetTransform());
     dragFxViewRectTransform = rect;

@@ -13,18 +13,30 @@
 #include "Core/Gameplay/ObservationSystem/ObservationManager.h"
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
+#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Battle/ChatActionPhrasesManager.h"
+#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
+#include "Gameplay/Equipment/EquipmentManager.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/GameplayFlow/AppLeaderboardsEnvironment.h"
 #include "Gameplay/GameplayFlow/AppUnionsEnvironment.h"
+#include "Gameplay/GameplayFlow/GameplayServiceMakers.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
+#include "Gameplay/Lobby/Emotes/EmoteManager.h"
+#include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/AppRatingEnvironment.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
+#include "Gameplay/Lobby/Skills/SkillsManager.h"
+#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/Online/Chat/ChatService.h"
+#include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Shop/AppSubscriptionsEnvironment.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
 #include "Gameplay/Taggable/TagManager.h"
+#include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/UnionManager.h"
 #include "Gameplay/Wallet/AppTransactionsEnvironment.h"
 #include "Gameplay/Wallet/TransactionsService.h"
@@ -51,8 +63,7 @@ Rows& RowStorage() {
     return rows;
 }
 
-// The served interfaces, filled on first use. The subsystems that implement them add their rows to
-// SetDefaultRows as they are built.
+// The served interfaces, filled on first use.
 Rows& TheRows() {
     static bool filled = false;
     if (!filled) {
@@ -137,6 +148,28 @@ void ServicesFactory::RestoreDefaultRows() {
         return std::make_shared<Leaderboards::LeaderboardsManager>(
             Leaderboards::AppLeaderboardsEnvironment::MakeDependencies());
     });
+    // Made with their neighbours in the running session (GameplayServiceMakers).
+    SetConstructed<Tutorial::ITutorialManager, Tutorial::TutorialManager>(
+        GameplayFlow::MakeSessionTutorialManager);
+    SetInitializedSync<Lobby::Skills::ISkillsManager, Lobby::Skills::SkillsManager>(
+        GameplayFlow::MakeSessionSkillsManager);
+    SetInitializedAwaitedWithToken<Mail::IMailService, Mail::MailService>(
+        GameplayFlow::MakeSessionMailService);
+    SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>(
+        GameplayFlow::MakeSessionChatService);
+    SetInitializedAwaited<Equipment::IEquipmentManager, Equipment::EquipmentManager>(
+        GameplayFlow::MakeSessionEquipmentManager);
+    SetInitializedSync<Lobby::Emotes::IEmoteManager, Lobby::Emotes::EmoteManager>(
+        GameplayFlow::MakeSessionEmoteManager);
+    // The gameplay initializer calls the map's Initialize itself, later.
+    SetConstructed<Lobby::Map::IMapService, Lobby::Map::MapService>(GameplayFlow::MakeSessionMapService);
+    SetInitializedSync<Battle::IChatActionPhrasesManager, Battle::ChatActionPhrasesManager>(
+        GameplayFlow::MakeSessionChatActionPhrasesManager);
+    SetInitializedSync<Player::Power::IPowerService, Player::Power::PowerService>(
+        GameplayFlow::MakeSessionPowerService);
+    SetInitializedSync<DailyCheckIn::IDailyCheckInService, DailyCheckIn::DailyCheckInService>(
+        GameplayFlow::MakeSessionDailyCheckInService);
+    SetInitializedAwaited<Ads::IAdsService, Ads::AdsService>(GameplayFlow::MakeSessionAdsService);
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {

@@ -106,6 +106,15 @@ public:
             co_return product;
         });
     }
+    template <class I, class Impl>
+    static void SetInitializedAwaitedWithToken(std::function<std::shared_ptr<Impl>()> make) {
+        SetCreation<I>(
+            [make = std::move(make)](Tasks::CancellationToken token) -> Tasks::Task<std::shared_ptr<I>> {
+                auto product = make();
+                co_await product->Initialize(std::move(token));
+                co_return product;
+            });
+    }
     // Initialize() is called and its awaitable dropped: nothing still pending in it is waited for, and its
     // failure never reaches the caller of Create.
     template <class I, class Impl>

@@ -1311,6 +1311,8 @@ const Prefab Prefabs[] = {
     {"QuestsPopupView", &Make<QuestUI::Popup::QuestsPopupView, &QuestUI::QuestLayouts::QuestsPopup>},
     {"QuestCompletedPopupView",
      &Make<QuestUI::Popup::QuestCompletedPopupView, &QuestUI::QuestLayouts::QuestCompletedPopup>},
+    {"LevelCompletedPopupView",
+     &Make<QuestUI::Popup::LevelCompletedPopupView, &QuestUI::QuestLayouts::LevelCompletedPopup>},
     {"MissionCompletedPopupView",
      &Make<QuestUI::Popup::MissionCompletedPopupView, &QuestUI::QuestLayouts::MissionCompletedPopup>},
     {"QuestCompletedToastPopupView",

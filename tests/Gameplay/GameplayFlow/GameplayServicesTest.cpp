@@ -131,8 +131,7 @@ void JournalRowWith(const Journal& journal, Dependencies dependencies) {
         });
 }
 
-// Every factory-made gameplay service journals its life (the mailbox, the daily check-in and the ads are
-// made by the initializer itself).
+// The factory-made gameplay services that are made without the session's neighbours journal their life.
 void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<CG::GameplaySystem::IGameplayManager, CG::GameplaySystem::GameplayManager>(journal);
     JournalRow<CG::ActorSystem::IActorManager, CG::ActorSystem::ActorManager>(journal);

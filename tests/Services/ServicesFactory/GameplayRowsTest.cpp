@@ -15,15 +15,18 @@
 #include "Core/Gameplay/ObservationSystem/ObservationManager.h"
 #include "Core/UI/AppScreenOperations.h"
 #include "Engine/TypeName.h"
-#include "Gameplay/Ads/IAdsService.h"
+#include "Gameplay/Ads/AdsService.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
-#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
-#include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Lobby/Emotes/EmoteManager.h"
+#include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Mail/IMailService.h"
+#include "Gameplay/Mail/MailFixture.h"
+#include "Gameplay/Mail/MailService.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
@@ -60,6 +63,7 @@ RowCase Row() {
                     products.push_back(product);
                 }
                 if (products[0] == products[1]) types.clear();  // a row makes a new instance each time
+                for (const auto& product : products) product->Dispose();  // as their locator would
                 return types;
             }};
 }
@@ -97,7 +101,72 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
     }
 }
 
-// The gameplay initializer creates these itself; the factory does not serve them.
+// The rows that make their service with the running session's neighbours: in a session that holds the
+// player model they yield a new instance of their class each time.
+class SessionRowsTest : public GameplayRowsTest {
+protected:
+    void SetUp() override {
+        GameplayRowsTest::SetUp();
+        G::GameplayFlow::GameplayServices::InitializeEmpty();
+        G::GameplayFlow::GameplayServices::Instance()->Services().Register<G::Player::PlayerInfo>(
+            std::make_shared<G::Player::PlayerInfo>());
+        G::GameplayFlow::SetMailEnvironmentMaker(
+            [] { return std::make_shared<MailTests::FakeMailEnvironment>(); });
+    }
+    void TearDown() override {
+        G::GameplayFlow::SetMailEnvironmentMaker(nullptr);
+        G::GameplayFlow::GameplayServices::Deinitialize();
+        GameplayRowsTest::TearDown();
+    }
+};
+
+TEST_F(SessionRowsTest, EachSessionInterfaceYieldsANewInstanceOfItsClass) {
+    const std::vector<RowCase> rows = {
+        Row<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(),
+        Row<G::Lobby::Emotes::IEmoteManager, G::Lobby::Emotes::EmoteManager>(),
+        Row<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(),
+        Row<G::Mail::IMailService, G::Mail::MailService>(),
+        Row<G::Ads::IAdsService, G::Ads::AdsService>(),
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.createTwice(), (std::vector<std::type_index>{row.expected, row.expected}))
+            << row.interfaceName;
+    }
+}
+
+// The map is only built: the gameplay initializer initialises it once its neighbours are in.
+TEST_F(SessionRowsTest, TheMapRowLeavesTheMapUninitialised) {
+    auto map = ServicesFactory().Create<G::Lobby::Map::IMapService>({}).Result();
+    ASSERT_NE(map, nullptr);
+    using G::Lobby::Map::PinnedLocationType;
+    EXPECT_EQ(map->GetPinnedMapLocation(PinnedLocationType::Arena), nullptr)
+        << "pinned places are built by Initialize";
+    map->Initialize();
+    EXPECT_NE(map->GetPinnedMapLocation(PinnedLocationType::Arena), nullptr);
+    map->Dispose();  // as its locator would
+}
+
+// A row whose service needs a neighbour the session lacks fails with the neighbour's name, and outside a
+// session with the missing session; nothing half-made is returned.
+TEST_F(SessionRowsTest, ARowWithoutItsNeighboursFailsNamingWhatIsMissing) {
+    auto power = ServicesFactory().Create<G::Player::Power::IPowerService>({});
+    ASSERT_TRUE(power.IsFaulted());
+    try {
+        (void)power.Result();
+        ADD_FAILURE() << "made without a location manager";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find(Engine::FullTypeName<G::Location::LocationManager>()),
+                  std::string::npos)
+            << e.what();
+    }
+    G::GameplayFlow::GameplayServices::Deinitialize();
+    auto map = ServicesFactory().Create<G::Lobby::Map::IMapService>({});
+    ASSERT_TRUE(map.IsFaulted());
+    EXPECT_THROW((void)map.Result(), std::logic_error);
+}
+
+// What the gameplay initializer creates itself, and the classes behind served interfaces: the factory does
+// not serve them.
 TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory) {
     const std::vector<std::pair<std::string, std::function<void()>>> unserved = {
         {Engine::FullTypeName<G::Location::LocationManager>(),
@@ -106,20 +175,12 @@ TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory)
          [] { (void)ServicesFactory().Create<G::Player::PlayerInfo>({}).Result(); }},
         {Engine::FullTypeName<G::Progression::Quest::IQuestService>(),
          [] { (void)ServicesFactory().Create<G::Progression::Quest::IQuestService>({}).Result(); }},
-        {Engine::FullTypeName<G::Player::Power::IPowerService>(),
-         [] { (void)ServicesFactory().Create<G::Player::Power::IPowerService>({}).Result(); }},
         {Engine::FullTypeName<G::Shop::SubscriptionsManager>(),
          [] { (void)ServicesFactory().Create<G::Shop::SubscriptionsManager>({}).Result(); }},
-        {Engine::FullTypeName<G::Battle::IChatActionPhrasesManager>(),
-         [] { (void)ServicesFactory().Create<G::Battle::IChatActionPhrasesManager>({}).Result(); }},
-        {Engine::FullTypeName<G::Lobby::Map::IMapService>(),
-         [] { (void)ServicesFactory().Create<G::Lobby::Map::IMapService>({}).Result(); }},
-        {Engine::FullTypeName<G::Mail::IMailService>(),
-         [] { (void)ServicesFactory().Create<G::Mail::IMailService>({}).Result(); }},
-        {Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>(),
-         [] { (void)ServicesFactory().Create<G::DailyCheckIn::IDailyCheckInService>({}).Result(); }},
-        {Engine::FullTypeName<G::Ads::IAdsService>(),
-         [] { (void)ServicesFactory().Create<G::Ads::IAdsService>({}).Result(); }},
+        {Engine::FullTypeName<G::Lobby::Map::MapService>(),
+         [] { (void)ServicesFactory().Create<G::Lobby::Map::MapService>({}).Result(); }},
+        {Engine::FullTypeName<G::Player::Power::PowerService>(),
+         [] { (void)ServicesFactory().Create<G::Player::Power::PowerService>({}).Result(); }},
     };
     for (const auto& [name, create] : unserved) {
         try {

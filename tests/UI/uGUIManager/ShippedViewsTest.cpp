@@ -565,6 +565,9 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  return std::make_shared<QuestUI::Popup::QuestCompletedToastPopupViewModel>(
                      ProgressionUITests::MakeQuest("q"), std::vector<Gameplay::Items::InventoryItemPair>{});
              })},
+        {"LevelCompletedPopupView",
+         Shows<QuestUI::Popup::LevelCompletedPopupView, QuestUI::Popup::LevelCompletedPopupViewModel>(
+             [] { return std::make_shared<QuestUI::Popup::LevelCompletedPopupViewModel>(); })},
         {"RivuruvSenseTutorialPopupView",
          Shows<Gameplay::Location::UI::RivuruvSenseTutorialPopupView,
                Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>([] {

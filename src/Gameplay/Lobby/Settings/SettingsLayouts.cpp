@@ -10,6 +10,7 @@
 #include "Gameplay/Lobby/Settings/LoginMethodDrawer.h"
 #include "Gameplay/Lobby/Settings/SettingsPopupWindow.h"
 #include "Gameplay/Lobby/Settings/SettingsToggle.h"
+#include "Meta/AccountManager/UIComponents/Buttons/LoginButtons.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Lobby::Settings {
@@ -27,6 +28,39 @@ Engine::Slider* Slider(Engine::Transform* parent, const std::string& name, float
     auto* slider = ChildWith<Engine::Slider>(parent, name);
     slider->SetRange(minimum, maximum);
     return slider;
+}
+
+// A one-action button of the account's pieces: the object is the button.
+template <class T>
+T* ActionButton(Engine::Transform* parent, const std::string& name) {
+    auto* button = Button(parent, name);
+    auto* action = button->GetGameObject()->AddComponent<T>();
+    action->button = button;
+    return action;
+}
+
+// The support buttons (the log upload, the admin page of the player's progress, the localization keys) and
+// the copy buttons of the token contracts' addresses and of the player's NFT ids.
+void AccountTools(Engine::Transform* parent) {
+    namespace Buttons = Meta::AccountManager::UIComponents::Buttons;
+    auto* support = Child(parent, "Support");
+    ActionButton<Buttons::SendLogButton>(Under(support), "SendLogButton");
+    ActionButton<Buttons::OpenAdminPanelButton>(Under(support), "AdminPanelButton");
+    ActionButton<Buttons::ShowLocalizationKeysButton>(Under(support), "LocalizationKeysButton");
+    auto* contracts = Child(parent, "Contracts");
+    using Type = Buttons::CopyContractAddress::ContractType;
+    for (const auto& [name, type] :
+         {std::pair{"ContractNft", Type::ContractNft}, std::pair{"ContractNftEarn", Type::ContractNftEarn},
+          std::pair{"ContractZyl", Type::ContractZyl}}) {
+        auto* copy = ActionButton<Buttons::CopyContractAddress>(Under(contracts), name);
+        copy->_contractType = type;
+        auto* label = LocalizedLabel(Under(*copy), "Address");
+        label->SetTerm("menu/settings_contract_address");
+        copy->_contractAddressText = label;
+    }
+    auto* nfts = Child(parent, "NftIds");
+    ActionButton<Buttons::CopyNFTID>(Under(nfts), "CopyNftIdButton");
+    ActionButton<Buttons::CopyNFTEarnID>(Under(nfts), "CopyNftEarnIdButton");
 }
 
 SettingsToggle* Toggle(Engine::Transform* parent, const std::string& name) {
@@ -89,6 +123,7 @@ void SettingsLayouts::SettingsWindow(SettingsPopupWindow& window) {
     auto* guest = ChildWith<LoginMethodGuestDrawer>(Under(logins), "Guest");
     guest->guestIndicator = Child(Under(*guest), "GuestIndicator");
     window.loginDrawers.emplace_back(guest);
+    AccountTools(Under(window));
 }
 
 }  // namespace Gameplay::Lobby::Settings

@@ -184,4 +184,9 @@ void QuestLayouts::QuestCompletedToast(Popup::QuestCompletedToastPopupView& view
     view.rewardsView = ChildWith<Items::View::RewardsView>(Under(view), "Rewards");
 }
 
+void QuestLayouts::LevelCompletedPopup(Popup::LevelCompletedPopupView& view) {
+    LocalizedLabel(Under(view), "Title")->SetTerm("popup/level_completed_title");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
 }  // namespace Gameplay::Progression::UI

@@ -16,6 +16,7 @@ class QuestsPopupView;
 class QuestCompletedPopupView;
 class MissionCompletedPopupView;
 class QuestCompletedToastPopupView;
+class LevelCompletedPopupView;
 class OpenQuestsButton;
 }  // namespace Popup
 namespace Hud {
@@ -28,6 +29,7 @@ struct QuestLayouts {
     static void QuestCompletedPopup(Popup::QuestCompletedPopupView& view);
     static void MissionCompletedPopup(Popup::MissionCompletedPopupView& view);
     static void QuestCompletedToast(Popup::QuestCompletedToastPopupView& view);
+    static void LevelCompletedPopup(Popup::LevelCompletedPopupView& view);
     // The journal's button on the lobby's tab bar, with its available look and attention mark; a press
     // runs openQuestsTab (the tab bar's switch to its Quests tab, from the floor above).
     static Popup::OpenQuestsButton* OpenQuestsButton(Engine::Transform* parent,

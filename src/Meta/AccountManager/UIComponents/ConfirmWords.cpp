@@ -8,7 +8,9 @@
 #include "Engine/Prefab.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
+#include "UI/Layout/LayoutGroups.h"
 
 namespace Meta::AccountManager::UIComponents {
 
@@ -185,6 +187,9 @@ void ConfirmWordsScreen::Initialize(const std::shared_ptr<ConfirmWordsViewModel>
         variant->Initialize(variantModel, false);
         variants.push_back(variant);
     }
+    // The new cells take their places in the grids now, before the player reaches for them.
+    for (auto* cells : {slotsTransform.Get(), variantsTransform.Get()})
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<Engine::RectTransform*>(cells));
 }
 
 void ConfirmWordsScreen::Deinitialize() {
@@ -213,6 +218,9 @@ void ConfirmWordsScreen::OnDestroy() {
 
 namespace {
 
+constexpr Engine::Vector2 CellSize{200.0f, 60.0f};
+constexpr Engine::Vector2 CellSpacing{20.0f, 20.0f};
+
 Engine::GameObject* Child(Engine::Transform* parent, const std::string& name) {
     return Engine::GameObject::Create<Engine::RectTransform>(name, parent);
 }
@@ -224,7 +232,19 @@ void MakeThing(Engine::GameObject* object, bool drag) {
     input->drag = drag;
 }
 
-// The word's text is what a drag lifts out of the cell: its holder stays under the screen's control.
+// The word's text is what a drag lifts out of the cell: its holder stays under the screen's control. It is
+// built as a prefab of its own, so that the drag can copy it onto the effects canvas.
+Engine::Text* WordText(Engine::Transform* parent) {
+    auto* word = Engine::Prefab::Build(
+        [](Engine::Transform* under) {
+            auto* text = Child(under, "Text");
+            text->AddComponent<Engine::Text>();
+            return text;
+        },
+        parent);
+    return word->GetComponent<Engine::Text>();
+}
+
 void MakeGhost(Engine::GameObject* object, Engine::Text* word) {
     object->AddComponent<Plugins::ThingsInput::ThingDragGhost>()->draggableObject = word->GetGameObject();
 }
@@ -244,7 +264,23 @@ void MakeDragFx(Engine::Transform* root) {
     container->SetSizeDelta({0.0f, 0.0f});
     auto* ghosts = fx->AddComponent<Plugins::ThingsInput::ThingDragGhostController>();
     ghosts->fxCanvas = fx->AddComponent<Engine::Canvas>();
+    // The dragged word must not hide the slot under the finger from the drop.
+    fx->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
     ghosts->fxCanvasContainer = container;
+}
+
+// A row of cells centred on the screen at height y: the asked slots above, the pool of words below.
+Engine::GameObject* Cells(Engine::Transform* root, const std::string& name, float y, int columns) {
+    auto* object = Child(root, name);
+    auto* rect = static_cast<Engine::RectTransform*>(object->GetTransform());
+    rect->SetAnchoredPosition({0.0f, y});
+    rect->SetSizeDelta({columns * (CellSize.x + CellSpacing.x), 4.0f * (CellSize.y + CellSpacing.y)});
+    auto* grid = object->AddComponent<::UI::Layout::CentredGridLayoutGroup>();
+    grid->cellSize = CellSize;
+    grid->spacing = CellSpacing;
+    grid->constraint = ::UI::Layout::CentredGridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    return object;
 }
 
 Engine::GameObject* BuildSlot(Engine::Transform* parent) {
@@ -255,7 +291,7 @@ Engine::GameObject* BuildSlot(Engine::Transform* parent) {
             slot->numberText = Child(object->GetTransform(), "Number")->AddComponent<Engine::Text>();
             auto* part = Child(object->GetTransform(), "Word");
             slot->container = part;
-            slot->wordText = Child(part->GetTransform(), "Text")->AddComponent<Engine::Text>();
+            slot->wordText = WordText(part->GetTransform());
             slot->glowNormal = Child(object->GetTransform(), "GlowNormal");
             slot->glowCorrect = Child(object->GetTransform(), "GlowCorrect");
             slot->glowIncorrect = Child(object->GetTransform(), "GlowIncorrect");
@@ -273,7 +309,7 @@ Engine::GameObject* BuildVariant(Engine::Transform* parent) {
             auto* variant = object->AddComponent<ConfirmWordVariant>();
             auto* part = Child(object->GetTransform(), "Word");
             variant->container = part;
-            variant->wordText = Child(part->GetTransform(), "Text")->AddComponent<Engine::Text>();
+            variant->wordText = WordText(part->GetTransform());
             MakeThing(object, true);
             MakeGhost(object, variant->wordText.Get());
             return object;
@@ -288,8 +324,8 @@ void ConfirmWordsScreen::Layout(ConfirmWordsScreen& screen) {
     auto* header = Child(root, "Header");
     header->AddComponent<Engine::Text>();
     screen.headerLocalize = header->AddComponent<Engine::Localize>();
-    screen.slotsTransform = Child(root, "Slots")->GetTransform();
-    auto* pool = Child(root, "Variants");
+    screen.slotsTransform = Cells(root, "Slots", 250.0f, ConfirmWordsController::SlotsCount)->GetTransform();
+    auto* pool = Cells(root, "Variants", -150.0f, 4);
     pool->AddComponent<ConfirmVariantArea>();
     MakeThing(pool, false);
     screen.variantsTransform = pool->GetTransform();

@@ -25,6 +25,7 @@ namespace Gameplay::Progression::UI::Popup {
 class QuestCompletedPopupView;
 class MissionCompletedPopupView;
 class QuestCompletedToastPopupView;
+class LevelCompletedPopupView;
 
 // Shows the reward toast of the items (nothing for none).
 using RewardNotification = std::function<void(const std::vector<Items::InventoryItemPair>& items)>;
@@ -86,6 +87,15 @@ private:
     std::vector<Items::InventoryItemPair> _rewards;
 };
 
+// The level-completed popup ("LevelCompletedPopupView"): a popup without data.
+class LevelCompletedPopupViewModel
+    : public Core::UI::ViewModel::BasePopupViewModel<LevelCompletedPopupView, LevelCompletedPopupViewModel> {
+public:
+    static constexpr const char* ViewId = "LevelCompletedPopupView";
+
+    LevelCompletedPopupViewModel() : BasePopupViewModel(nullptr) {}
+};
+
 class QuestCompletedPopupView
     : public Core::UI::ViewModel::BasePopupView<QuestCompletedPopupView, QuestCompletedPopupViewModel> {
 public:
@@ -124,6 +134,13 @@ public:
 
 protected:
     void Draw(const std::shared_ptr<QuestCompletedToastPopupViewModel>& model) override;
+};
+
+// Draws nothing: its layout is all it shows.
+class LevelCompletedPopupView
+    : public Core::UI::ViewModel::BasePopupView<LevelCompletedPopupView, LevelCompletedPopupViewModel> {
+protected:
+    void Draw(const std::shared_ptr<LevelCompletedPopupViewModel>&) override {}
 };
 
 }  // namespace Gameplay::Progression::UI::Popup
