@@ -215,7 +215,7 @@ TEST_F(BattleRoadRunTest,
         },
         20));
     EXPECT_EQ(GameplayServices::NewBattleManager()->CurrentBattleInstance(), nullptr);
-    EXPECT_EQ(EnemyState(), StateNames::Main);
+    EXPECT_EQ(EnemyState(), StateNames::Alert) << "it saw the player, too weak to be chased, and faces him";
 
     // The way out: the popup's close button, shown exactly when the restart is not, gives the controls back.
     ASSERT_FALSE(popup->closeButtons.empty());
@@ -625,7 +625,7 @@ TEST_F(BattleRoadRunTest, ClosingTheStrategyChoiceAbandonsTheBattleStartWithTheP
     EXPECT_EQ(Shown<Choice>(choiceId), nullptr);
     EXPECT_EQ(GameplayServices::NewBattleManager()->CurrentBattleInstance(), nullptr);
     EXPECT_EQ(GameplayServices::PlayerInfo()->BattleStateData(), nullptr);
-    EXPECT_EQ(EnemyState(), StateNames::Main) << "the enemy waits";
+    EXPECT_EQ(EnemyState(), StateNames::Pursuit) << "the enemy waits where its chase ended";
     EXPECT_FALSE(log->Contains("[BATTLE] Showing turn"));
     EXPECT_FALSE(Core::App::UIManager()->IsInputBlockedByUI()) << "the player has the controls";
     auto locations =
@@ -655,7 +655,7 @@ TEST_F(BattleRoadRunTest, ALostBattleShowsSplashEndLoseWhoseRestartLeadsBackToTh
         },
         400))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    EXPECT_EQ(EnemyState(), StateNames::Main) << "the enemy is still there";
+    EXPECT_EQ(EnemyState(), StateNames::Pursuit) << "the enemy is still there, where its chase ended";
 
     // Its way back: the restart replays the location, and the player has the controls again.
     Engine::Button* restart = splash->restartLevelButton.Get();

@@ -17,6 +17,7 @@
 #include "Gameplay/Interfaces/QuestIconsMap.h"
 #include "Gameplay/Items/InventoryItemVisualStorage.h"
 #include "Gameplay/Lobby/Emotes/EmoteVisualConfig.h"
+#include "Gameplay/Location/TemplateInteractions.h"
 #include "Gameplay/NewBattle/BattleSkillVisualMapping.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
@@ -123,6 +124,31 @@ void RegisterQuestIconsMap(const std::filesystem::path& relative) {
         "QuestIconsMap");
 }
 
+void RegisterTemplateInteractions(const std::filesystem::path& relative) {
+    nlohmann::json doc;
+    const Engine::JsonNode root = Engine::JsonNode::Load(Engine::AssetData::PathOf(relative), doc);
+    using Template = Location::TemplateInteractions::InteractionTemplate;
+    std::vector<Template> templates;
+    for (const Engine::JsonNode& node : root["templates"].Elements()) {
+        const auto id = node["id"].As<std::int32_t>();
+        // The first of two with one id would hide the second: a mistake in the file.
+        for (const Template& earlier : templates)
+            if (earlier.Id() == id) node["id"].Fail("two templates with id " + std::to_string(id));
+        const std::string button = node["button"].As<std::string>();
+        if (button.empty()) node["button"].Fail("a template needs its button");
+        templates.emplace_back(id, ::Core::Data::GlobalConfig::ReadNamedSprite(node, "icon"), button,
+                               static_cast<::Core::Media::SoundId>(node.Get<std::int32_t>("sound", 0)));
+    }
+    Engine::Addressables::AddressableAssets::RegisterAsset(
+        "TemplateInteractions",
+        [templates] {
+            auto set = std::make_shared<Location::TemplateInteractions>();
+            set->templates = templates;
+            return set;
+        },
+        "TemplateInteractions");
+}
+
 void RegisterInventoryItemAssets(const std::filesystem::path& relative) {
     nlohmann::json doc;
     const Engine::JsonNode root = Engine::JsonNode::Load(Engine::AssetData::PathOf(relative), doc);
@@ -159,6 +185,7 @@ void JoinItemVisualsToApp(Core::App& app) {
     RegisterInventoryItemAssets();
     RegisterSkillVisualMapping();
     RegisterQuestIconsMap();
+    RegisterTemplateInteractions();
     IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemStoragesVisualStorage>(storages));
     appDestroyed = app.OnAppDestroy.Subscribe([] { IInventoryItemVisualStorage::SetCurrent(nullptr); });
 }

@@ -33,6 +33,7 @@
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupViewModel.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Lootboxes/LootboxScreens.h"
@@ -315,6 +316,39 @@ bool LocationPlayer::AnswerDialog() {
     return true;
 }
 
+void LocationPlayer::PressInteractButton(IActor& reached) {
+    const auto ui = Core::App::UIManager();
+    auto* panel =
+        ui ? ui->GetUiElement<UI::InteractTriggerPanel>(UI::InteractTriggerPanel::Id, false, nullptr, -1)
+           : nullptr;
+    Engine::Button* shown = nullptr;
+    if (auto* root = panel && panel->IsVisible() ? panel->_buttonRoot.Get() : nullptr)
+        for (auto* button : root->GetGameObject()->GetComponentsInChildren<UI::InteractButton>())
+            if (auto* press = button->button.Get();
+                press && button->GetGameObject()->ActiveInHierarchy() && press->OnClick().ListenerCount() > 0)
+                shown = press;
+    IInteractable* target = panel ? panel->Target() : nullptr;
+    const double now = Engine::Time::GameTime();
+    if (!shown || !target) {
+        // The panel draws its button at its next refresh; a button still missing after a while is a fault
+        // of the interactable (no visual, no button asset), and a player could not go on there.
+        if (_reachedAt < 0.0) _reachedAt = now;
+        if (now - _reachedAt < buttonWait) return;
+        Engine::Debug::LogError("LocationPlayer sees no interact button for " + reached.Id());
+        _interacted.insert(reached.Id());
+        _reachedAt = -1.0;
+        return;
+    }
+    _reachedAt = -1.0;
+    // The shown button is the panel's target's, which is the reached actor unless another one came first.
+    IActor* actor = target->Actor();
+    const std::string id = actor ? actor->Id() : reached.Id();
+    _interacted.insert(id);
+    _lastInteracted = id;
+    Engine::Debug::Log("LocationPlayer interacts with " + id);
+    shown->Press();
+}
+
 void LocationPlayer::Update() {
     // A dialog is read wherever it shows: over a popup (the strategies' introduction) before the popup, and
     // in a room too (a hint the map showed as the way back from a fight went on to the arena).
@@ -395,12 +429,10 @@ void LocationPlayer::Update() {
     if (interactor->Targets().contains(point) && interactor->CanInteract()) {
         inputs->move = {};
         StopWalking();
-        _interacted.insert(nearest->Id());
-        _lastInteracted = nearest->Id();
-        Engine::Debug::Log("LocationPlayer interacts with " + nearest->Id());
-        interactor->Interact(point);
+        PressInteractButton(*nearest);
         return;
     }
+    _reachedAt = -1.0;
     if (_walkingTo != nearest->Id()) {
         _walkingTo = nearest->Id();
         Engine::Debug::Log("LocationPlayer walks to " + _walkingTo);
