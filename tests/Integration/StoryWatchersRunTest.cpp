@@ -1,13 +1,17 @@
-// The story location's watcher and hazard as a player meets them, walking with the stick: the hunter sees the
-// player coming and chases him, with the pursuit music and the HUD's encounter marker; the sun patch off the
-// road burns him, and the HUD's player panel shows the health it cost.
+// The story location's watcher, hazard and crypt as a player meets them, walking with the stick: the hunter
+// sees the player coming and chases him, with the pursuit music and the HUD's encounter marker; the sun patch
+// off the road burns him, and the HUD's player panel shows the health it cost; the crypt opens and lights up
+// for him and mists over while he is inside.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Core/App.h"
+#include "Core/Effects/FogSettings.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/States/IStatesController.h"
@@ -16,6 +20,7 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
+#include "Engine/Light.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
@@ -26,6 +31,7 @@
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Gameplay/LocationWorld/LocationWorld.h"
+#include "Gameplay/LocationWorld/StoryEffects.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/StoryRunFixture.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -161,6 +167,61 @@ TEST_F(StoryWatchersRunTest, TheSunPatchBurnsThePlayerStandingInItAndThePlayerPa
         [&] { return counter->hpDrawer->hpText->GetText() == std::to_string(player->CurrentHealth()); }, 20))
         << counter->hpDrawer->hpText->GetText();
     EXPECT_GE(CallsOf("TempSetHealthCommand"), 1u) << "the server hears of the hurt";
+}
+
+TEST_F(StoryWatchersRunTest, TheCryptOpensLightsAndMistsForThePlayerWalkingInAndItsMistLiftsBehindHim) {
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    using Gameplay::Location::World::StoryEffects;
+    Engine::GameObject* crypt = nullptr;
+    for (auto* object : Engine::Object::FindObjectsOfType<Engine::Transform>())
+        if (object->GetGameObject()->Name() == StoryEffects::CryptName) crypt = object->GetGameObject();
+    ASSERT_NE(crypt, nullptr);
+    auto* open = crypt->GetTransform()->Find(StoryEffects::DoorOpenName);
+    auto* closed = crypt->GetTransform()->Find(StoryEffects::DoorClosedName);
+    auto* lamp = crypt->GetComponentInChildren<Engine::Light>(true);
+    ASSERT_TRUE(open && closed && lamp);
+    EXPECT_FALSE(open->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(lamp->Enabled());
+    Core::Effects::FogSettings outside;
+    Core::Effects::FogSettings::Read(outside);
+
+    for (int i = 0; i < 600 && !open->GetGameObject()->ActiveSelf(); ++i) {
+        StepTowards(StoryEffects::CryptAt);
+        if (HasFatalFailure()) return;
+    }
+    ReleaseStick();
+    ASSERT_TRUE(open->GetGameObject()->ActiveSelf()) << testing::PrintToString(UnexpectedErrors());
+    EXPECT_FALSE(closed->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(lamp->Enabled());
+    // Inside, the mist thickens and the candles burn.
+    Core::Effects::FogSettings inside;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            Core::Effects::FogSettings::Read(inside);
+            return inside.fogDensity > outside.fogDensity + 0.03f;
+        },
+        100));
+    std::vector<Engine::Animator*> candles;
+    for (auto* animator : crypt->GetComponentsInChildren<Engine::Animator>(true)) candles.push_back(animator);
+    ASSERT_FALSE(candles.empty());
+    EXPECT_TRUE(FramesUntil([&] { return candles.back()->GetBool("play"); }, 100));
+
+    // Walking away, the mist lifts back to the village's.
+    const Engine::Vector3 away{StoryEffects::CryptAt.x + 8.0f, 0.0f, StoryEffects::CryptAt.z + 8.0f};
+    for (int i = 0; i < 300; ++i) {
+        StepTowards(away);
+        if (HasFatalFailure()) return;
+    }
+    ReleaseStick();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            Core::Effects::FogSettings now;
+            Core::Effects::FogSettings::Read(now);
+            return std::abs(now.fogDensity - outside.fogDensity) < 1e-3f;
+        },
+        100));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace
