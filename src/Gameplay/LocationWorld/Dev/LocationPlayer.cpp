@@ -17,11 +17,13 @@
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Gameplay/Battle/Chat/ChatDrawers.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
@@ -243,14 +245,19 @@ bool LocationPlayer::ChooseFightingStrategy() {
     auto strategy = screen ? screen->SelectedStrategy() : nullptr;
     if (!strategy) return true;
     if (StepStrategiesTour(*screen)) return true;
-    // Fills the strategy as a player would: every listed attacking skill that fits, one a frame.
-    for (const auto& entry : screen->ShownInventory()) {
-        const auto skill = entry ? entry->SkillData() : nullptr;
-        if (!WouldAdd(*screen, skill)) continue;
-        Engine::Debug::Log("LocationPlayer adds " + skill->Id().ToString() + " to the strategy");
-        screen->AddSkillToStrategySlot(skill);
-        return true;
-    }
+    // Fills the strategy as a player would: every listed attacking skill that fits, one a frame, by its
+    // card's add button.
+    auto* view = screen->View();
+    auto* inventory = view ? view->inventorySkillsDrawer.Get() : nullptr;
+    if (inventory)
+        for (auto* card :
+             inventory->GetGameObject()->GetComponentsInChildren<Lobby::Skills::UI::InventorySkillDrawer>()) {
+            const auto entry = card->Target();
+            const auto skill = entry ? entry->SkillData() : nullptr;
+            if (!WouldAdd(*screen, skill) || !PressFirstLive({card->addButton})) continue;
+            Engine::Debug::Log("LocationPlayer adds " + skill->Id().ToString() + " to the strategy");
+            return true;
+        }
     // A refused close shows why and keeps the screen: try again a little later, as a player would.
     const double now = Engine::Time::GameTime();
     if (now - _lastStrategiesClose < dialogTapInterval) return true;
@@ -267,10 +274,20 @@ bool LocationPlayer::AnswerBattleChat() {
     auto* hud = view ? view->BattleUI() : nullptr;
     auto* chat = hud ? hud->ChatPanel() : nullptr;
     if (!chat || !chat->IsOpened() || chat->ShownOptions().empty()) return false;
-    const auto option = chat->ShownOptions().front();
-    Engine::Debug::Log("LocationPlayer answers the battle chat with " + option.Replic->Text);
-    chat->OnOptionClicked(option);
-    return true;
+    // The first offered line's button, as it shows in the options area.
+    auto* options = chat->optionsCollectionDrawer.Get();
+    if (!options) return false;
+    for (auto* row : options->GetGameObject()->GetComponentsInChildren<Battle::Chat::ChatOptionDrawer>()) {
+        const auto option = row->Target();
+        auto* button = row->button.Get();
+        if (!option || !button || !row->GetGameObject()->ActiveInHierarchy() ||
+            button->OnClick().ListenerCount() == 0)
+            continue;
+        Engine::Debug::Log("LocationPlayer answers the battle chat with " + option->Replic->Text);
+        button->Press();
+        return true;
+    }
+    return false;
 }
 
 bool LocationPlayer::AnswerDialog() {

@@ -44,10 +44,12 @@ public:
     // first strategy").
     bool pressStrategyChoice = true;
     // Closes the strategies screen that the first battle opens once the shown strategy holds every listed
-    // attacking skill that fits ("LocationPlayer adds <skill> to the strategy" for each, then
-    // "LocationPlayer closes the strategies popup"), stepping through the screen's first-time tour.
+    // attacking skill that fits (each added with its card's add button) ("LocationPlayer adds <skill> to the
+    // strategy" for each, then "LocationPlayer closes the strategies popup"), stepping through the screen's
+    // first-time tour.
     bool choosesFightingStrategy = true;
-    // Picks the first line the battle chat offers, so that an exchange does not hold the battle
+    // Picks the first line the battle chat offers (its row's button), so that an exchange does not hold the
+    // battle
     // ("LocationPlayer answers the battle chat with <line>").
     bool answersBattleChat = true;
     bool answersDialogs = true;
