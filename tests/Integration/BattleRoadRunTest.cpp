@@ -20,6 +20,7 @@
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
+#include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Core/Gameplay/States/IStatesController.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
@@ -186,6 +187,30 @@ protected:
 
     Engine::Ref<Gameplay::Location::Dev::LocationPlayer> player;
 };
+
+// The location player presses what the HUD shows: a reached interaction point whose button the interact panel
+// does not show is reported as an error and left, and the road goes on to the next one.
+TEST_F(BattleRoadRunTest, AReachedPointWhoseButtonTheHudDoesNotShowIsReportedAndLeft) {
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    auto* elder = GameplayServices::ActorManager()->Get(TestServer::StoryElderId);
+    ASSERT_NE(elder, nullptr);
+    auto* point = dynamic_cast<Core::Gameplay::InteractionSystem::Interactable*>(elder->Interactable());
+    ASSERT_NE(point, nullptr);
+    point->_visual = nullptr;
+    log->Clear();
+    player->GetGameObject()->SetActive(true);
+    const std::string missing =
+        std::string("LocationPlayer sees no interact button for ") + TestServer::StoryElderId;
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains(missing); }, 600))
+        << testing::PrintToString(log->Lines());
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{missing});
+    EXPECT_FALSE(log->Contains(std::string("LocationPlayer interacts with ") + TestServer::StoryElderId));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return log->Contains("LocationPlayer interacts with " + std::string(Enemy)); }, 600))
+        << "the hunter's button shows";
+}
 
 TEST_F(BattleRoadRunTest,
        TheLocationPlayerWalksToTheEnemyAndHealthAtTheMinimumStartsNoBattleButAClosablePopup) {
