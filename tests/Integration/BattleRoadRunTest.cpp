@@ -20,6 +20,7 @@
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
+#include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Core/Gameplay/States/IStatesController.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
@@ -187,6 +188,30 @@ protected:
     Engine::Ref<Gameplay::Location::Dev::LocationPlayer> player;
 };
 
+// The location player presses what the HUD shows: a reached interaction point whose button the interact panel
+// does not show is reported as an error and left, and the road goes on to the next one.
+TEST_F(BattleRoadRunTest, AReachedPointWhoseButtonTheHudDoesNotShowIsReportedAndLeft) {
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    auto* elder = GameplayServices::ActorManager()->Get(TestServer::StoryElderId);
+    ASSERT_NE(elder, nullptr);
+    auto* point = dynamic_cast<Core::Gameplay::InteractionSystem::Interactable*>(elder->Interactable());
+    ASSERT_NE(point, nullptr);
+    point->_visual = nullptr;
+    log->Clear();
+    player->GetGameObject()->SetActive(true);
+    const std::string missing =
+        std::string("LocationPlayer sees no interact button for ") + TestServer::StoryElderId;
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains(missing); }, 600))
+        << testing::PrintToString(log->Lines());
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{missing});
+    EXPECT_FALSE(log->Contains(std::string("LocationPlayer interacts with ") + TestServer::StoryElderId));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return log->Contains("LocationPlayer interacts with " + std::string(Enemy)); }, 600))
+        << "the hunter's button shows";
+}
+
 TEST_F(BattleRoadRunTest,
        TheLocationPlayerWalksToTheEnemyAndHealthAtTheMinimumStartsNoBattleButAClosablePopup) {
     Start();
@@ -215,7 +240,7 @@ TEST_F(BattleRoadRunTest,
         },
         20));
     EXPECT_EQ(GameplayServices::NewBattleManager()->CurrentBattleInstance(), nullptr);
-    EXPECT_EQ(EnemyState(), StateNames::Main);
+    EXPECT_EQ(EnemyState(), StateNames::Alert) << "it saw the player, too weak to be chased, and faces him";
 
     // The way out: the popup's close button, shown exactly when the restart is not, gives the controls back.
     ASSERT_FALSE(popup->closeButtons.empty());
@@ -625,7 +650,7 @@ TEST_F(BattleRoadRunTest, ClosingTheStrategyChoiceAbandonsTheBattleStartWithTheP
     EXPECT_EQ(Shown<Choice>(choiceId), nullptr);
     EXPECT_EQ(GameplayServices::NewBattleManager()->CurrentBattleInstance(), nullptr);
     EXPECT_EQ(GameplayServices::PlayerInfo()->BattleStateData(), nullptr);
-    EXPECT_EQ(EnemyState(), StateNames::Main) << "the enemy waits";
+    EXPECT_EQ(EnemyState(), StateNames::Pursuit) << "the enemy waits where its chase ended";
     EXPECT_FALSE(log->Contains("[BATTLE] Showing turn"));
     EXPECT_FALSE(Core::App::UIManager()->IsInputBlockedByUI()) << "the player has the controls";
     auto locations =
@@ -655,7 +680,7 @@ TEST_F(BattleRoadRunTest, ALostBattleShowsSplashEndLoseWhoseRestartLeadsBackToTh
         },
         400))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    EXPECT_EQ(EnemyState(), StateNames::Main) << "the enemy is still there";
+    EXPECT_EQ(EnemyState(), StateNames::Pursuit) << "the enemy is still there, where its chase ended";
 
     // Its way back: the restart replays the location, and the player has the controls again.
     Engine::Button* restart = splash->restartLevelButton.Get();

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Button.h"
@@ -26,14 +28,20 @@
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Gameplay/Location/UI/RestoreHealthButton.h"
 #include "Gameplay/Location/UI/RivuruvSense/IRivuruvSenseManager.h"
+#include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/LocationWorld/ActorPrefabs.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Taggable/ITaggable.h"
 #include "Integration/AppRunFixture.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Support/ConfigRootJson.h"
+#include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
+#include "server/ScriptedAnswers.h"
 #include "server/SignInAnswers.h"
 
 namespace IntegrationTests {
@@ -194,6 +202,65 @@ TEST_F(LocationHudRunTest, TheGuestHealsRunsTheSkillAndTheAmuletAndHidesASenseGr
     EXPECT_TRUE(manager->IsGroupVisible(Gameplay::Taggable::TagNames::Danger)) << "the other groups stay";
     EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
     EXPECT_EQ(log->Lines(Engine::LogType::Warning), std::vector<std::string>{});
+}
+
+// The sense, pressed on the HUD (its price confirmed, its first-time tutorial paged through), marks the
+// tagged actors within its reach around the player with their glow: the elder; the peasant at the player's
+// feet is nearer than its reach begins.
+TEST_F(LocationHudRunTest, TheSenseButtonMarksTheTaggedActorsWithinItsReachWithTheirGlow) {
+    server.OnCall("UseRivuruvSenseCommand",
+                  [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    auto* sense = OnScreen<HudUI::SenseButtonPanel>(HudUI::SenseButtonPanel::Id);
+    ASSERT_NE(sense, nullptr);
+    const auto marked = [](const char* id) {
+        auto* actor = GameplayServices::ActorManager()->Get(id);
+        if (!actor || !actor->IsExistOnScene() || !actor->Taggable()) return false;
+        auto* glow = actor->SceneObject()->GetTransform()->Find(
+            Gameplay::Location::World::ActorPrefabs::SenseMarkName);
+        return actor->Taggable()->IsTag(Gameplay::Taggable::TagNames::Sense_Activated) && glow &&
+               glow->GetGameObject()->ActiveSelf();
+    };
+    EXPECT_FALSE(marked(TestServer::StoryEnemyId)) << "before the sense";
+    Tap(sense->button.Get());
+    if (HasFatalFailure()) return;
+    // Its price confirmed on the popup it asks.
+    using Confirm = ::UI::UIElements::Popups::ActionActivationConfirmPopupView;
+    auto* confirm = OnScreen<Confirm>("ActionActivationConfirmPopupView");
+    ASSERT_NE(confirm, nullptr);
+    Tap(confirm->confirmButton.Get());
+    if (HasFatalFailure()) return;
+    // Its first use shows its tutorial, paged through to its end.
+    using Tutorial = HudUI::RivuruvSenseTutorialPopupView;
+    for (int i = 0; i < 200 && GameplayServices::RivuruvSenseManager()->State() ==
+                                   Gameplay::RivuruvSense::SenseState::Passive;
+         ++i) {
+        if (auto* tutorial = Shown<Tutorial>(HudUI::RivuruvSenseTutorialPopupView::Id))
+            for (auto* button :
+                 {tutorial->closeButtons.empty() ? nullptr : tutorial->closeButtons.front().Get(),
+                  tutorial->nextButton.Get()})
+                if (button && button->GetGameObject()->ActiveInHierarchy() &&
+                    button->OnClick().ListenerCount() > 0) {
+                    button->Press();
+                    break;
+                }
+        Frame();
+    }
+    ASSERT_TRUE(FramesUntil([&] { return marked(TestServer::StoryElderId); }, 100))
+        << testing::PrintToString(UnexpectedErrors());
+    EXPECT_FALSE(marked(TestServer::StoryPeasantId));
+    // Each actor's glow shows exactly while the sense marks it.
+    for (auto* actor : GameplayServices::ActorManager()->Actors()) {
+        if (!actor->IsExistOnScene() || !actor->Taggable()) continue;
+        auto* glow = actor->SceneObject()->GetTransform()->Find(
+            Gameplay::Location::World::ActorPrefabs::SenseMarkName);
+        if (!glow) continue;
+        EXPECT_EQ(glow->GetGameObject()->ActiveSelf(),
+                  actor->Taggable()->IsTag(Gameplay::Taggable::TagNames::Sense_Activated))
+            << actor->Id();
+    }
+    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
 }
 
 }  // namespace

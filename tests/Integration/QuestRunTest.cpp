@@ -240,11 +240,12 @@ TEST_F(QuestRunTest, ARefusedKillShowsTheErrorPopupInsteadOfTheWinAndKeepsTheHun
                                 Gameplay::NewBattle::View::UI::Popups::SplashWinPopupViewModel::ViewId),
               0);
     EXPECT_EQ(GameplayServices::NewBattleManager()->CurrentBattleInstance(), nullptr) << "the battle ended";
-    // The hunter stands as the server keeps it and the quest stays open.
+    // The hunter stands as the server keeps it (alive, where its chase of the player ended) and the quest
+    // stays open.
     auto* hunter = GameplayServices::ActorManager()->Get(TestServer::StoryEnemyId);
     ASSERT_NE(hunter, nullptr);
     ASSERT_NE(hunter->States().Current(), nullptr);
-    EXPECT_EQ(hunter->States().Current()->Id(), Core::Gameplay::States::StateNames::Main);
+    EXPECT_EQ(hunter->States().Current()->Id(), Core::Gameplay::States::StateNames::Pursuit);
     EXPECT_TRUE(server.KilledLocationEnemies().empty());
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_FALSE(main->Completed());

@@ -124,23 +124,27 @@ void RegisterQuestIconsMap(const std::filesystem::path& relative) {
         "QuestIconsMap");
 }
 
-void RegisterInteractionTemplates(const std::filesystem::path& relative) {
+void RegisterTemplateInteractions(const std::filesystem::path& relative) {
     nlohmann::json doc;
     const Engine::JsonNode root = Engine::JsonNode::Load(Engine::AssetData::PathOf(relative), doc);
-    std::vector<Location::TemplateInteractions::InteractionTemplate> templates;
+    using Template = Location::TemplateInteractions::InteractionTemplate;
+    std::vector<Template> templates;
     for (const Engine::JsonNode& node : root["templates"].Elements()) {
-        auto button = node["button"].As<std::string>();
-        if (button.empty()) node["button"].Fail("an interaction template needs its button");
-        templates.emplace_back(node["id"].As<std::int32_t>(),
-                               ::Core::Data::GlobalConfig::ReadNamedSprite(node, "icon"), std::move(button),
+        const auto id = node["id"].As<std::int32_t>();
+        // The first of two with one id would hide the second: a mistake in the file.
+        for (const Template& earlier : templates)
+            if (earlier.Id() == id) node["id"].Fail("two templates with id " + std::to_string(id));
+        const std::string button = node["button"].As<std::string>();
+        if (button.empty()) node["button"].Fail("a template needs its button");
+        templates.emplace_back(id, ::Core::Data::GlobalConfig::ReadNamedSprite(node, "icon"), button,
                                static_cast<::Core::Media::SoundId>(node.Get<std::int32_t>("sound", 0)));
     }
     Engine::Addressables::AddressableAssets::RegisterAsset(
         "TemplateInteractions",
         [templates] {
-            auto table = std::make_shared<Location::TemplateInteractions>();
-            table->templates = templates;
-            return table;
+            auto set = std::make_shared<Location::TemplateInteractions>();
+            set->templates = templates;
+            return set;
         },
         "TemplateInteractions");
 }
@@ -181,7 +185,7 @@ void JoinItemVisualsToApp(Core::App& app) {
     RegisterInventoryItemAssets();
     RegisterSkillVisualMapping();
     RegisterQuestIconsMap();
-    RegisterInteractionTemplates();
+    RegisterTemplateInteractions();
     IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemStoragesVisualStorage>(storages));
     appDestroyed = app.OnAppDestroy.Subscribe([] { IInventoryItemVisualStorage::SetCurrent(nullptr); });
 }

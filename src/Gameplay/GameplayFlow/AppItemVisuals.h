@@ -27,17 +27,16 @@ void RegisterSkillVisualMapping(const std::filesystem::path& relative = "config/
 // Engine::DataFileError naming the file and the field for a malformed file or a record without its key.
 void RegisterQuestIconsMap(const std::filesystem::path& relative = "config/quest_icons.json");
 
-// The factory "TemplateInteractions" of the interact buttons' templates in the templates file (relative to
-// the assets folder): one per record of "templates" ("id", "icon", the sprite's name, "button", the button's
-// asset id, and "sound", a SoundId number, 0 when missing).
-// Engine::DataFileError naming the file and the field for a malformed file or a record without its button.
-void RegisterInteractionTemplates(
+// The factory "TemplateInteractions" of the interact buttons' templates in the file (relative to the assets
+// folder): one template per record of "templates" ("id", "icon" the sprite's name, "button" the button
+// asset's id, "sound" a sound id). Engine::DataFileError naming the file and the field for a malformed file,
+// a record without its button or two records of one id.
+void RegisterTemplateInteractions(
     const std::filesystem::path& relative = "config/interaction_templates.json");
 
 // When the app's configuration has item storages: registers the item, skill-look, quest-icon and
-// interaction-template assets and
-// installs those storages (ItemStoragesVisualStorage) until the app is destroyed. Without item storages
-// nothing changes.
+// interact-button assets and installs those storages (ItemStoragesVisualStorage) until the app is destroyed.
+// Without item storages nothing changes.
 void JoinItemVisualsToApp(Core::App& app);
 
 }  // namespace Gameplay::Items

@@ -12,6 +12,7 @@
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/LeaderboardView.h"
+#include "Gameplay/LocationWorld/ActorPrefabs.h"
 
 namespace Gameplay::Location::World {
 
@@ -54,7 +55,9 @@ Engine::GameObject* LeaderboardStand::Build(
         entry->_sequence->_actions = {
             std::make_shared<Lobby::Profile::Leaderboards::ShowLeaderboardPopupAction>(
                 std::move(leaderboards))};
-        board->AddComponent<Interactable>()->_interactionActions = {entry};
+        auto* point = board->AddComponent<Interactable>();
+        point->_interactionActions = {entry};
+        point->_visual = ActorPrefabs::TemplateButton(ActorPrefabs::Buttons::Use);
     }
     stand->SetActive(true);
     return stand;

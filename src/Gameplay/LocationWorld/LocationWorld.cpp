@@ -6,14 +6,20 @@
 #include <vector>
 
 #include "Core/Effects/EffectsController.h"
+#include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
+#include "Core/Gameplay/Fields/Values.h"
+#include "Core/Gameplay/Impact/Impactor.h"
+#include "Core/Gameplay/Impact/RaycastPositioner.h"
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Core/Media/PlayerMusicZone.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Collider.h"
+#include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Impostors.h"
 #include "Engine/LODGroup.h"
 #include "Engine/Light.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
@@ -158,6 +164,50 @@ void BuildStoryProps(Engine::Scene& /*scene*/) {
     StoryEffects::Build(props->GetTransform());
 }
 
+// A patch of sunlight off the road that burns a vampire standing in it (the "sun" impact of the impact
+// configuration), with its glare dropped onto the ground beneath.
+void AddSunPatch(Engine::Transform* parent) {
+    auto* patch = Engine::GameObject::Create(LocationWorld::SunPatchName, parent);
+    patch->SetActive(false);
+    patch->GetTransform()->SetPosition(LocationWorld::SunPatchPosition);
+    auto* volume = patch->AddComponent<Engine::BoxCollider>();
+    volume->SetCenter({0.0f, 1.0f, 0.0f});
+    volume->SetSize({4.0f, 2.0f, 4.0f});
+    volume->SetIsTrigger(true);
+    auto* sun = patch->AddComponent<Core::Gameplay::Impact::Impactor>();
+    sun->_impactId = LocationWorld::SunImpactId;
+    sun->_tense = Core::Gameplay::Impact::ImpactTense::Update;
+    // The patch's own glare shows the sun; no burn is drawn on the body (the character models have no body
+    // mesh tagged for it).
+    sun->_vfxId.clear();
+    auto* glare = Engine::GameObject::Create("Glare", patch->GetTransform());
+    glare->GetTransform()->SetLocalPosition({0.0f, 3.0f, 0.0f});
+    glare->AddComponent<Engine::ParticleSystem>();
+    auto* drop = patch->AddComponent<Core::Gameplay::Impact::RaycastPositioner>();
+    drop->_targetTransform = glare->GetTransform();
+    drop->_drawDebugRay = false;
+    patch->SetActive(true);
+}
+
+// Where the location's battles are staged: by the hunter's ground and on the square.
+void AddBattlePositions(Engine::Transform* parent) {
+    auto* root = Engine::GameObject::Create("BattlePositions", parent);
+    root->SetActive(false);
+    auto* container = root->AddComponent<Core::Gameplay::Fields::LocationBattlePositionContainer>();
+    int index = 0;
+    for (const Engine::Vector3 at : {Engine::Vector3{5.0f, 0.0f, 8.0f}, Engine::Vector3{-2.0f, 0.0f, 4.0f}}) {
+        auto* position = Engine::GameObject::Create(
+            Engine::Format(Core::Gameplay::Fields::LocationBattlePositionContainer::BattlePositionNameFormat,
+                           index++),
+            root->GetTransform());
+        position->GetTransform()->SetPosition(at);
+        auto battle = std::make_shared<Core::Gameplay::Fields::BattlePositionContainer>();
+        battle->battleTransform = position->GetTransform();
+        container->positions.push_back(std::move(battle));
+    }
+    root->SetActive(true);
+}
+
 Engine::GameObject* MakeStoryTriggers(Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create(LocationWorld::StoryTriggersFactory, parent);
     object->AddComponent<LocationTriggers>()->locationId = "location1";
@@ -165,6 +215,9 @@ Engine::GameObject* MakeStoryTriggers(Engine::Transform* parent) {
     effects->_fogSettings = {Engine::Color{0.32f, 0.35f, 0.42f, 1.0f}, 0.02f};
     object->AddComponent<LocationController>()->SetEffectsController(std::move(effects));
     Engine::GameObject::Create("ExitTrigger", object->GetTransform());
+    // Under the location's object: the location's set-up hands the hazards their managers.
+    AddSunPatch(object->GetTransform());
+    AddBattlePositions(object->GetTransform());
     return object;
 }
 
@@ -216,10 +269,12 @@ void LocationWorld::Register() {
                                                             ActorPrefabs::MakePlayerCharacter);
     // The battle looks of the player's clan entities.
     Customization::CharacterModelPrefabs::RegisterBattleVisuals();
-    for (const char* factory : {PeasantFactory, AltarFactory})
-        Engine::Addressables::AddressableAssets::RegisterPrefab(
-            factory,
-            [factory](Engine::Transform* parent) { return ActorPrefabs::MakeActor(factory, parent); });
+    Engine::Addressables::AddressableAssets::RegisterPrefab(PeasantFactory, [](Engine::Transform* parent) {
+        return ActorPrefabs::MakeVictim(PeasantFactory, parent);
+    });
+    Engine::Addressables::AddressableAssets::RegisterPrefab(AltarFactory, [](Engine::Transform* parent) {
+        return ActorPrefabs::MakeActor(AltarFactory, parent);
+    });
     // The battle looks of the hunter and of the dungeon's enemies: the item storages' character visuals
     // name them; the default battle music.
     for (const char* visual : {HunterFactory, "enemy_ghoul", "enemy_wraith"})

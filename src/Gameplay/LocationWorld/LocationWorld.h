@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Math.h"
 #include "Engine/NavMesh.h"
 
 namespace Gameplay::Location::World {
@@ -50,6 +51,10 @@ public:
     static constexpr const char* AltarFactory = "action_point_altar";
     static constexpr const char* HunterFactory = "enemy_hunter";
     static constexpr const char* ElderFactory = "npc_elder";
+    // The story location's sun patch (under its triggers object) and the impact it deals.
+    static constexpr const char* SunPatchName = "SunPatch";
+    static constexpr const char* SunImpactId = "sun";
+    static constexpr Engine::Vector3 SunPatchPosition{-12.0f, 0.0f, 10.0f};
     // The lair's coffin building in the story location, and the facility it shows.
     static constexpr const char* LairCoffinFactory = "lair_coffin";
     static constexpr const char* LairCoffinFacilityId = "fac_coffin";

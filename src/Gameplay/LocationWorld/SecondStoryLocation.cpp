@@ -35,6 +35,7 @@
 #include "Gameplay/InteractionActions/General/GeneralActions.h"
 #include "Gameplay/Location/Dialog/Interaction/CompleteLocationAction.h"
 #include "Gameplay/Location/LocationController.h"
+#include "Gameplay/LocationWorld/ActorPrefabs.h"
 #include "Gameplay/LocationWorld/LocationActionEnvironments.h"
 #include "Gameplay/LocationWorld/LocationWorld.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
@@ -106,7 +107,10 @@ Point MakePoint(const std::string& name, Engine::Transform* parent, InteractionT
 }
 
 // The point's Interact, offered while its actor is in Main: a used chest, a cleared gate are left alone.
-void OfferWhileMain(Point& point, ActionList actions) {
+void OfferWhileMain(Point& point,
+                    std::shared_ptr<Core::Gameplay::InteractionSystem::IInteractableVisual> button,
+                    ActionList actions) {
+    point.interactable->_visual = std::move(button);
     auto entry = std::make_shared<Interactable::Action>();
     entry->_id = InteractionNames::Interact;
     entry->_sequence->_actions = std::move(actions);
@@ -115,6 +119,10 @@ void OfferWhileMain(Point& point, ActionList actions) {
     entry->_filters.push_back(main);
     point.interactable->_interactionActions = {entry};
     point.object->SetActive(true);
+}
+
+std::shared_ptr<Core::Gameplay::InteractionSystem::IInteractableVisual> Use() {
+    return ActorPrefabs::TemplateButton(ActorPrefabs::Buttons::Use);
 }
 
 std::shared_ptr<Fields::ActorConfigRewardProvider> RewardOf(Actor* actor) {
@@ -137,13 +145,15 @@ std::shared_ptr<Actions::SendInteractionCommandAction> Report(const LocationActi
 Engine::GameObject* MakeChest(const LocationActionEnvironments& environments, Engine::Transform* parent) {
     auto point = MakePoint(SecondStoryLocation::ChestFactory, parent, InteractionType::Item,
                            {StateNames::Main, StateNames::Hidden});
+    ActorPrefabs::AddTags(point.object, point.actor, {Core::Gameplay::TagNames::Lootboxes});
     auto collected =
         std::make_shared<InteractionActions::Analitics::AnaliticsActorAction>(environments.staging);
     collected->_eventId = Services::Analytics::AnalyticEventId::ItemCollected;
     collected->_actor = point.actor;
     auto show = std::make_shared<Actions::ShowRewardAction>(environments.rewards);
     show->m_items = RewardOf(point.actor);
-    OfferWhileMain(point, {collected, show, Report(environments, point.actor)});
+    OfferWhileMain(point, ActorPrefabs::TemplateButton(ActorPrefabs::Buttons::Take),
+                   {collected, show, Report(environments, point.actor)});
     return point.object;
 }
 
@@ -151,10 +161,12 @@ Engine::GameObject* MakeChest(const LocationActionEnvironments& environments, En
 Engine::GameObject* MakeSatchel(const LocationActionEnvironments& environments, Engine::Transform* parent) {
     auto point = MakePoint(SecondStoryLocation::SatchelFactory, parent, InteractionType::Item,
                            {StateNames::Main, StateNames::Hidden});
+    ActorPrefabs::AddTags(point.object, point.actor, {Core::Gameplay::TagNames::Lootboxes});
     auto take = std::make_shared<Actions::TakeRewardAction>(environments.rewards);
     take->m_items = RewardOf(point.actor);
     take->m_notify = true;
-    OfferWhileMain(point, {take, Report(environments, point.actor)});
+    OfferWhileMain(point, ActorPrefabs::TemplateButton(ActorPrefabs::Buttons::Take),
+                   {take, Report(environments, point.actor)});
     return point.object;
 }
 
@@ -171,7 +183,8 @@ std::pair<Point, std::shared_ptr<Actions::ConfirmActionActivationAction>> MakeOb
 // The chained gate: its price confirmed and paid, then destroyed through the server.
 Engine::GameObject* MakeGate(const LocationActionEnvironments& environments, Engine::Transform* parent) {
     auto [point, confirm] = MakeObstacle(SecondStoryLocation::GateFactory, environments, parent);
-    OfferWhileMain(point, {confirm, Report(environments, point.actor)});
+    OfferWhileMain(point, ActorPrefabs::PriceButton(point.actor),
+                   {confirm, Report(environments, point.actor)});
     return point.object;
 }
 
@@ -183,7 +196,7 @@ Engine::GameObject* MakeMast(const LocationActionEnvironments& environments, Eng
     skill->_actor = point.actor;
     auto cleared = std::make_shared<Core::Gameplay::InteractionSystem::Actions::SetActorStateAction>();
     cleared->_state = StateNames::Hidden;
-    OfferWhileMain(point, {confirm, skill, cleared});
+    OfferWhileMain(point, ActorPrefabs::PriceButton(point.actor), {confirm, skill, cleared});
     return point.object;
 }
 
@@ -193,7 +206,7 @@ Engine::GameObject* MakeSignpost(const LocationActionEnvironments& environments,
         MakePoint(SecondStoryLocation::SignpostFactory, parent, InteractionType::General, {StateNames::Main});
     auto help = std::make_shared<InteractionActions::Dialogs::ShowControlsHelperAction>(environments.staging);
     help->m_tutorialId = SecondStoryLocation::ControlsTutorialId;
-    OfferWhileMain(point, {help});
+    OfferWhileMain(point, Use(), {help});
     return point.object;
 }
 
@@ -208,7 +221,7 @@ Engine::GameObject* MakeFerry(const LocationActionEnvironments& environments, En
     auto crossing = std::make_shared<Online::Actions::MoveToLocationAction>(environments.online);
     crossing->m_locationId = SecondStoryLocation::SecondPartId;
     crossing->m_enterPointActorId = SecondStoryLocation::SecondPartEnterPointId;
-    OfferWhileMain(point, {complete, crossing});
+    OfferWhileMain(point, Use(), {complete, crossing});
     return point.object;
 }
 
@@ -217,7 +230,7 @@ Engine::GameObject* MakeBoat(const LocationActionEnvironments& environments, Eng
         MakePoint(SecondStoryLocation::BoatFactory, parent, InteractionType::General, {StateNames::Main});
     auto complete = std::make_shared<Dialog::CompleteLocationAction>(environments.completeLocation);
     complete->_actor = point.actor;
-    OfferWhileMain(point, {complete});
+    OfferWhileMain(point, Use(), {complete});
     return point.object;
 }
 
@@ -230,7 +243,7 @@ Engine::GameObject* MakeLootboxStand(const LocationActionEnvironments& environme
     offer->m_items = std::make_shared<Fields::ItemsValue>(std::vector<Items::InventoryItemPair>{
         Items::InventoryItemPair(SecondStoryLocation::LootboxItemId, 1)});
     offer->m_openForPurchase = true;
-    OfferWhileMain(point, {offer});
+    OfferWhileMain(point, Use(), {offer});
     return point.object;
 }
 
@@ -238,7 +251,8 @@ Engine::GameObject* MakeLootboxStand(const LocationActionEnvironments& environme
 Engine::GameObject* MakeTavern(const LocationActionEnvironments& environments, Engine::Transform* parent) {
     auto point =
         MakePoint(SecondStoryLocation::TavernFactory, parent, InteractionType::General, {StateNames::Main});
-    OfferWhileMain(point, {std::make_shared<Actions::ShowUniqShopPopupAction>(environments.roomActivities)});
+    OfferWhileMain(point, Use(),
+                   {std::make_shared<Actions::ShowUniqShopPopupAction>(environments.roomActivities)});
     return point.object;
 }
 
@@ -269,7 +283,7 @@ Engine::GameObject* MakeLighthouse(const LocationActionEnvironments& environment
         Core::Data::AssetsManager::AssetReference(SecondStoryLocation::CinematicGuid);
     auto showHud =
         std::make_shared<InteractionActions::General::EnableGameControlsAction>(environments.staging);
-    OfferWhileMain(point, {hideHud, zoomIn, zoomOut, cinematic, showHud});
+    OfferWhileMain(point, Use(), {hideHud, zoomIn, zoomOut, cinematic, showHud});
     return point.object;
 }
 

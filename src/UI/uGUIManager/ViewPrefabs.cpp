@@ -533,6 +533,21 @@ void InteractPanelLayout(Gameplay::Location::UI::InteractTriggerPanel& panel) {
     panel._amuletsPanel = Child(Under(panel), "AmuletsPanel");
 }
 
+// One interact button of the HUD's interact panel: the press and the icon of the interactable it stands for.
+Engine::GameObject* MakeInteractButton(const std::string& id, Transform* parent) {
+    auto* object = Child(parent, id);
+    object->SetActive(false);
+    auto* press = object->AddComponent<Engine::Button>();
+    auto* button = object->AddComponent<Gameplay::Location::UI::InteractButtonCustomIcon>();
+    button->button = press;
+    auto* icon = Child(Under(object), "Icon");
+    auto* drawer = icon->AddComponent<Core::UI::Drawers::SpriteDrawer>();
+    drawer->images.emplace_back(icon->AddComponent<Engine::Image>());
+    button->spriteDrawer = drawer;
+    object->SetActive(true);
+    return object;
+}
+
 // The location HUD's pursuer marker: the panel's own rectangle and the marker with its "visible" animator.
 void EncounterPanelLayout(Gameplay::Location::UI::EncounterPanel& panel) {
     panel.rootRectTransform = RectOf(panel.GetGameObject());
@@ -1552,6 +1567,9 @@ const Prefab Prefabs[] = {
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.
 const Prefab PooledPrefabs[] = {
     {"BattleView", &BattleLayouts::MakeBattleView},
+    // The interact panel's buttons: a plain one and the one of a priced interaction.
+    {Gameplay::Location::UI::InteractButton::GenericPrefabId, &MakeInteractButton},
+    {Gameplay::Location::UI::InteractButton::PricePrefabId, &MakeInteractButton},
     {"VFX_DamageText", &MakeDamageText},
     {"VFX_DamageText_Heal", &MakeDamageText},
     {"VFX_DamageText_BreakShield", &MakeDamageText},

@@ -150,7 +150,7 @@ TEST_F(RemotePlayerPrefabsTest, TheRemotePlayerWearsTheEntrysLookAndAnimatesItsM
 // play session (no unions service) the request is not available, and the button asset of that template is
 // registered and makes a button with its icon; the arena's players keep the panel's plain button.
 TEST_F(RemotePlayerPrefabsTest, TheCovenPlayersButtonIsTheUnionTemplateNotAvailableWithoutTheUnions) {
-    Gameplay::Items::RegisterInteractionTemplates();
+    Gameplay::Items::RegisterTemplateInteractions();
     using Gameplay::Online::RemotePlayerPrefabs;
     RemotePlayerPrefabs::Register(Core::App::AssetsManager(), bus);
     auto* arena = Make(RoomType::Arena)->GetComponent<Core::Gameplay::InteractionSystem::Interactable>();

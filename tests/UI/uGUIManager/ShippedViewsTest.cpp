@@ -16,6 +16,7 @@
 #include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Settings/SettingsManager.h"
+#include "Core/Storages/ItemStorages.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
 #include "Engine/Permission.h"
@@ -49,6 +50,7 @@
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
 #include "Gameplay/Facilities/UI/LairFixture.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
+#include "Gameplay/GameplayFlow/AppItemVisuals.h"
 #include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Interfaces/UI/BlackoutPopupView.h"
 #include "Gameplay/Leaderboards/LeaderboardsDoubles.h"
@@ -83,6 +85,7 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Location/Dialog/UI/DialogPopupFixture.h"
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
+#include "Gameplay/Location/TemplateInteractions.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
@@ -92,6 +95,7 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/LocationWorld/ActorPrefabs.h"
 #include "Gameplay/Lootboxes/AppLootboxScreensEnvironment.h"
 #include "Gameplay/Lootboxes/LootboxScreens.h"
 #include "Gameplay/Mail/MailFixture.h"
@@ -1536,6 +1540,36 @@ TEST_F(ShippedViewsTest, TheStartScreensLanguageButtonOpensTheLanguagePicker) {
     auto* picker = shipped->ui->GetUiElement<Picker>("LanguageSelectPopup", false);
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->IsVisible());
+}
+
+// Every kind of interact button that the world's interactables show: its template is in the shipped templates
+// file, and its button asset opens from the shipped catalogue as a button that draws the icon and runs the
+// panel's press.
+TEST_F(ShippedViewsTest, EveryInteractButtonOfTheWorldOpensFromTheShippedTemplatesAndCatalogue) {
+    Gameplay::Items::RegisterTemplateInteractions();
+    const auto storages = shipped->config->ItemStorages();
+    ASSERT_NE(storages, nullptr);
+    const auto set = storages->TemplateInteractions();
+    ASSERT_NE(set, nullptr) << "the item storages name the templates asset";
+    using Buttons = Gameplay::Location::World::ActorPrefabs::Buttons;
+    auto* root = Engine::GameObject::Create("Buttons")->GetTransform();
+    for (const std::int32_t id : {Buttons::Use, Buttons::Talk, Buttons::Fight, Buttons::Take,
+                                  Buttons::BloodPrice, Buttons::SkillPrice, Buttons::Build}) {
+        SCOPED_TRACE(id);
+        const auto* found = set->GetTemplate(id);
+        ASSERT_NE(found, nullptr);
+        EXPECT_NE(found->Icon(), nullptr);
+        auto* object = Core::App::AssetsManager()->CreateObject(found->ButtonPrefabId(), root);
+        ASSERT_NE(object, nullptr);
+        auto* button = object->GetComponent<Gameplay::Location::UI::InteractButtonCustomIcon>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(button->spriteDrawer.Get(), nullptr);
+        int pressed = 0;
+        button->Initialize([&pressed] { ++pressed; });
+        ASSERT_NE(button->button.Get(), nullptr);
+        button->button->Press();
+        EXPECT_EQ(pressed, 1);
+    }
 }
 
 #if RV_DEVELOPER_COMMANDS

@@ -51,6 +51,27 @@ std::optional<std::int32_t> Interactable::BloodPrice() {
     return _cachedInteractionPrice;
 }
 
+namespace {
+
+IInteractor* InteractorOf(ObservationSystem::ObservedInteractor* observed) {
+    auto* object = observed ? observed->GetGameObject() : nullptr;
+    return object ? object->GetComponent<IInteractor>() : nullptr;
+}
+
+}  // namespace
+
+void Interactable::ExecuteIn(ObservationSystem::ObservedInteractor* interactor) {
+    ExecuteInteraction(InteractionNames::In, InteractorOf(interactor));
+}
+
+void Interactable::ExecuteStay(ObservationSystem::ObservedInteractor* interactor) {
+    ExecuteInteraction(InteractionNames::Stay, InteractorOf(interactor));
+}
+
+void Interactable::ExecuteOut(ObservationSystem::ObservedInteractor* interactor) {
+    ExecuteInteraction(InteractionNames::Out, InteractorOf(interactor));
+}
+
 void Interactable::ExecuteInteraction(InteractionNames id, IInteractor* interactor) {
     if (_destroyToken.IsCancellationRequested()) return;
     const InteractEventArgs args(interactor, this);

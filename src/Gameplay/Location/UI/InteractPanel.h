@@ -28,6 +28,10 @@ namespace Gameplay::Location::UI {
 // The button of one kind of interaction; a press runs the panel's interaction.
 class InteractButton : public ::UI::UIElements::ActionButton {
 public:
+    // The button assets that the interaction templates name.
+    static constexpr const char* GenericPrefabId = "Interact_Button_Generic";
+    static constexpr const char* PricePrefabId = "Interact_Button_Price";
+
     void Initialize(std::function<void()> action) { _onInteractButtonClicked = std::move(action); }
     // The press: runs the action when one is set.
     void Execute() override {

@@ -17,11 +17,13 @@
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Gameplay/Battle/Chat/ChatDrawers.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
@@ -33,6 +35,7 @@
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupViewModel.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Lootboxes/LootboxScreens.h"
@@ -242,14 +245,19 @@ bool LocationPlayer::ChooseFightingStrategy() {
     auto strategy = screen ? screen->SelectedStrategy() : nullptr;
     if (!strategy) return true;
     if (StepStrategiesTour(*screen)) return true;
-    // Fills the strategy as a player would: every listed attacking skill that fits, one a frame.
-    for (const auto& entry : screen->ShownInventory()) {
-        const auto skill = entry ? entry->SkillData() : nullptr;
-        if (!WouldAdd(*screen, skill)) continue;
-        Engine::Debug::Log("LocationPlayer adds " + skill->Id().ToString() + " to the strategy");
-        screen->AddSkillToStrategySlot(skill);
-        return true;
-    }
+    // Fills the strategy as a player would: every listed attacking skill that fits, one a frame, by its
+    // card's add button.
+    auto* view = screen->View();
+    auto* inventory = view ? view->inventorySkillsDrawer.Get() : nullptr;
+    if (inventory)
+        for (auto* card :
+             inventory->GetGameObject()->GetComponentsInChildren<Lobby::Skills::UI::InventorySkillDrawer>()) {
+            const auto entry = card->Target();
+            const auto skill = entry ? entry->SkillData() : nullptr;
+            if (!WouldAdd(*screen, skill) || !PressFirstLive({card->addButton})) continue;
+            Engine::Debug::Log("LocationPlayer adds " + skill->Id().ToString() + " to the strategy");
+            return true;
+        }
     // A refused close shows why and keeps the screen: try again a little later, as a player would.
     const double now = Engine::Time::GameTime();
     if (now - _lastStrategiesClose < dialogTapInterval) return true;
@@ -266,10 +274,20 @@ bool LocationPlayer::AnswerBattleChat() {
     auto* hud = view ? view->BattleUI() : nullptr;
     auto* chat = hud ? hud->ChatPanel() : nullptr;
     if (!chat || !chat->IsOpened() || chat->ShownOptions().empty()) return false;
-    const auto option = chat->ShownOptions().front();
-    Engine::Debug::Log("LocationPlayer answers the battle chat with " + option.Replic->Text);
-    chat->OnOptionClicked(option);
-    return true;
+    // The first offered line's button, as it shows in the options area.
+    auto* options = chat->optionsCollectionDrawer.Get();
+    if (!options) return false;
+    for (auto* row : options->GetGameObject()->GetComponentsInChildren<Battle::Chat::ChatOptionDrawer>()) {
+        const auto option = row->Target();
+        auto* button = row->button.Get();
+        if (!option || !button || !row->GetGameObject()->ActiveInHierarchy() ||
+            button->OnClick().ListenerCount() == 0)
+            continue;
+        Engine::Debug::Log("LocationPlayer answers the battle chat with " + option->Replic->Text);
+        button->Press();
+        return true;
+    }
+    return false;
 }
 
 bool LocationPlayer::AnswerDialog() {
@@ -313,6 +331,39 @@ bool LocationPlayer::AnswerDialog() {
             break;
         }
     return true;
+}
+
+void LocationPlayer::PressInteractButton(IActor& reached) {
+    const auto ui = Core::App::UIManager();
+    auto* panel =
+        ui ? ui->GetUiElement<UI::InteractTriggerPanel>(UI::InteractTriggerPanel::Id, false, nullptr, -1)
+           : nullptr;
+    Engine::Button* shown = nullptr;
+    if (auto* root = panel && panel->IsVisible() ? panel->_buttonRoot.Get() : nullptr)
+        for (auto* button : root->GetGameObject()->GetComponentsInChildren<UI::InteractButton>())
+            if (auto* press = button->button.Get();
+                press && button->GetGameObject()->ActiveInHierarchy() && press->OnClick().ListenerCount() > 0)
+                shown = press;
+    IInteractable* target = panel ? panel->Target() : nullptr;
+    const double now = Engine::Time::GameTime();
+    if (!shown || !target) {
+        // The panel draws its button at its next refresh; a button still missing after a while is a fault
+        // of the interactable (no visual, no button asset), and a player could not go on there.
+        if (_reachedAt < 0.0) _reachedAt = now;
+        if (now - _reachedAt < buttonWait) return;
+        Engine::Debug::LogError("LocationPlayer sees no interact button for " + reached.Id());
+        _interacted.insert(reached.Id());
+        _reachedAt = -1.0;
+        return;
+    }
+    _reachedAt = -1.0;
+    // The shown button is the panel's target's, which is the reached actor unless another one came first.
+    IActor* actor = target->Actor();
+    const std::string id = actor ? actor->Id() : reached.Id();
+    _interacted.insert(id);
+    _lastInteracted = id;
+    Engine::Debug::Log("LocationPlayer interacts with " + id);
+    shown->Press();
 }
 
 void LocationPlayer::Update() {
@@ -395,12 +446,10 @@ void LocationPlayer::Update() {
     if (interactor->Targets().contains(point) && interactor->CanInteract()) {
         inputs->move = {};
         StopWalking();
-        _interacted.insert(nearest->Id());
-        _lastInteracted = nearest->Id();
-        Engine::Debug::Log("LocationPlayer interacts with " + nearest->Id());
-        interactor->Interact(point);
+        PressInteractButton(*nearest);
         return;
     }
+    _reachedAt = -1.0;
     if (_walkingTo != nearest->Id()) {
         _walkingTo = nearest->Id();
         Engine::Debug::Log("LocationPlayer walks to " + _walkingTo);

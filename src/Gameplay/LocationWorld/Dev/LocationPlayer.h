@@ -6,6 +6,9 @@
 
 #include "Engine/Component.h"
 
+namespace Core::Gameplay::ActorSystem {
+class IActor;
+}
 namespace Gameplay::Battle::Skills {
 class ISkillData;
 }
@@ -18,9 +21,10 @@ namespace Gameplay::Location::Dev {
 // Test tooling, the location twin of the login's GuestPlayer: plays a location as a player would. While
 // the location's screen flow is in its main loop and no screen blocks the input, it walks the player
 // character (through its stick input, relative to the gameplay camera) to the nearest actor whose
-// interaction point offers Interact (not another player of a room), and presses interact once that point is
-// among the player's targets; each actor once per location visit (a battle it started is not started again; a
-// new visit, such as the replay after a lost battle, starts afresh), and in a strategy choice before a battle
+// interaction point offers Interact (not another player of a room), and once that point is among the
+// player's targets presses the button that the HUD's interact panel shows (never the interaction itself);
+// each actor once per location visit (a battle it started is not started again; a new visit, such as the
+// replay after a lost battle, starts afresh), and in a strategy choice before a battle
 // presses fight. Logs "LocationPlayer walks to <actor>" and "LocationPlayer interacts with <actor>". With
 // answersPopups it also taps on as a player would after a fight: the win splash's button and the quest
 // completion popup's button, and on the screens of the location's actions: the skill-required and the
@@ -40,20 +44,27 @@ public:
     // first strategy").
     bool pressStrategyChoice = true;
     // Closes the strategies screen that the first battle opens once the shown strategy holds every listed
-    // attacking skill that fits ("LocationPlayer adds <skill> to the strategy" for each, then
-    // "LocationPlayer closes the strategies popup"), stepping through the screen's first-time tour.
+    // attacking skill that fits (each added with its card's add button) ("LocationPlayer adds <skill> to the
+    // strategy" for each, then "LocationPlayer closes the strategies popup"), stepping through the screen's
+    // first-time tour.
     bool choosesFightingStrategy = true;
-    // Picks the first line the battle chat offers, so that an exchange does not hold the battle
+    // Picks the first line the battle chat offers (its row's button), so that an exchange does not hold the
+    // battle
     // ("LocationPlayer answers the battle chat with <line>").
     bool answersBattleChat = true;
     bool answersDialogs = true;
     float dialogTapInterval = 0.6f;
+    // How long (game seconds) a reached interactable may show no button on the HUD's interact panel before
+    // the player reports it ("LocationPlayer sees no interact button for <actor>", an error) and leaves it.
+    float buttonWait = 1.0f;
 
 protected:
     void Update() override;
 
 private:
     void StopWalking();
+    // Presses the button the HUD's interact panel shows for the reached actor.
+    void PressInteractButton(Core::Gameplay::ActorSystem::IActor& reached);
     // True when it pressed a popup's button this frame.
     bool AnswerPopups();
     // True while a strategy choice is shown.
@@ -86,6 +97,7 @@ private:
     // The popup views already answered while they stay shown.
     std::unordered_set<const void*> _answered;
     double _lastDialogTap = -1000.0;
+    double _reachedAt = -1.0;  // when the actor in reach was first found without a button
     double _lastStrategiesClose = -1000.0;
 };
 

@@ -9,10 +9,15 @@
 
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/ActorDoubles.h"
+#include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Core/Gameplay/InteractionSystem/InteractionDoubles.h"
 #include "Core/Gameplay/InteractionSystem/InteractionFilters.h"
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Core/Gameplay/ObservationSystem/IViewPoint.h"
+#include "Core/Gameplay/ObservationSystem/Observation.h"
+#include "Core/Gameplay/ObservationSystem/ObservationManager.h"
+#include "Core/Gameplay/ObservationSystem/RaycastField.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics.h"
@@ -279,6 +284,70 @@ TEST_F(InteractionSystemTest, TheActiveConditionsReadTheInteractorsStateAndThePl
 }
 
 // A view point at a fixed place.
+// Writes its name and the name of the interactor's object ("nobody" without one).
+class WhoInteraction final : public InteractionActionBase {
+public:
+    WhoInteraction(std::string name, Journal journal)
+        : _name(std::move(name)), _journal(std::move(journal)) {}
+    Tasks::Task<void> Execute(InteractEventArgs data, Tasks::CancellationToken) override {
+        _journal->push_back(
+            _name + " " + (data.Interactor ? data.Interactor->SceneObject()->Name() : std::string("nobody")));
+        co_return;
+    }
+
+protected:
+    void OnValidate(Engine::GameObject*) override {}
+
+private:
+    std::string _name;
+    Journal _journal;
+};
+
+// A watcher's interaction point is its observer's: what comes into its view, stays and leaves runs In, Stay
+// and Out, with the interactor next to the seen object's observed interactor, or nobody.
+TEST_F(InteractionSystemTest, AWatchersPointRunsInStayAndOutWithTheSeenObjectsInteractor) {
+    namespace OS = Core::Gameplay::ObservationSystem;
+    std::vector<std::shared_ptr<Interactable::Action>> entries;
+    for (const auto& [id, name] :
+         {std::pair{InteractionNames::In, "in"}, std::pair{InteractionNames::Stay, "stay"},
+          std::pair{InteractionNames::Out, "out"}}) {
+        auto entry = std::make_shared<Interactable::Action>();
+        entry->_id = id;
+        entry->_sequence->_actions.push_back(std::make_shared<WhoInteraction>(name, journal));
+        entries.push_back(entry);
+    }
+    auto* watcher = MakeInteractable("Watcher", entries);
+    OS::ObservationManager manager;
+    auto* observer = watcher->GetGameObject()->AddComponent<OS::Observer>();
+    observer->m_fieldOfView =
+        std::make_shared<OS::FieldOfView>(std::make_shared<OS::TransformViewPoint>(watcher->GetTransform()),
+                                          5.0f, 360.0f, std::make_shared<OS::MockRaycastField>(true));
+    observer->m_interactable = watcher;
+    observer->Initialize(manager);
+    const auto seen = [&](const char* name, bool withInteractor) {
+        auto* object = Engine::GameObject::Create(name);
+        object->GetTransform()->SetPosition({0.0f, 0.0f, 3.0f});
+        object->AddComponent<Core::Gameplay::ActorSystem::Actor>();
+        if (withInteractor) {
+            object->AddComponent<InteractionDoubles::FakeInteractor>();
+            object->AddComponent<OS::ObservedInteractor>();
+        }
+        object->AddComponent<OS::Observable>()->Initialize(manager);
+        return object;
+    };
+    auto* player = seen("Player", true);
+    auto* deer = seen("Deer", false);
+    manager.Refresh(1.0f);
+    manager.Refresh(1.0f);
+    player->GetTransform()->SetPosition({0.0f, 0.0f, 9.0f});
+    deer->GetTransform()->SetPosition({0.0f, 0.0f, 9.0f});
+    manager.Refresh(1.0f);
+    std::sort(journal->begin(), journal->end());
+    EXPECT_EQ(*journal, (std::vector<std::string>{"in Player", "in nobody", "out Player", "out nobody",
+                                                  "stay Player", "stay Player"}))
+        << "Stay carries the interactor of the last newcomer that had one";
+}
+
 class FixedViewPoint final : public Core::Gameplay::ObservationSystem::IViewPoint {
 public:
     explicit FixedViewPoint(Engine::Vector3 position) : position(position) {}
