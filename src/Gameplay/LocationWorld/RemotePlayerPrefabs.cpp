@@ -31,12 +31,6 @@ namespace {
 constexpr float BodyHeight = 1.8f;
 constexpr float BodyWidth = 0.6f;
 
-// Keeps the interact button's look for as long as the actor lives: the interaction point only points at it.
-class InteractableVisualHolder final : public Engine::Component {
-public:
-    std::unique_ptr<Core::Gameplay::InteractionSystem::IInteractableVisual> visual;
-};
-
 // An interact button of the HUD's panel showing its template's icon.
 Engine::GameObject* MakeInteractButton(const std::string& name, Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create(name, parent);
@@ -51,16 +45,14 @@ Engine::GameObject* MakeInteractButton(const std::string& name, Engine::Transfor
 // available" look otherwise (another sect, the alliances closed, an alliance already asked or made).
 void AddUnionVisual(Engine::GameObject* object, const NetworkPlayer* player) {
     const auto storages = Core::App::ItemStorages();
-    auto visual = std::make_unique<UnionInteractableTemplateVisual>(
+    auto visual = std::make_shared<UnionInteractableTemplateVisual>(
         RemotePlayerPrefabs::UnionAvailableTemplate, RemotePlayerPrefabs::UnionUnavailableTemplate, player,
         [](std::int64_t rivuruvId, int sectId) {
             const auto unions = GameplayFlow::TryGameplayService<Unions::IUnionManager>();
             return unions && unions->IsUnionRequestAvailable(rivuruvId, sectId);
         },
         storages ? storages->TemplateInteractions() : nullptr);
-    auto* holder = object->AddComponent<InteractableVisualHolder>();
-    object->GetComponent<Core::Gameplay::InteractionSystem::Interactable>()->_visual = visual.get();
-    holder->visual = std::move(visual);
+    object->GetComponent<Core::Gameplay::InteractionSystem::Interactable>()->_visual = std::move(visual);
 }
 
 // The remote player's interaction point: its body in the player's reach, and Interact running the room's

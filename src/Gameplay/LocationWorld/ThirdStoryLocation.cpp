@@ -1,5 +1,6 @@
 #include "Gameplay/LocationWorld/ThirdStoryLocation.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Location/Dialog/Interaction/CompleteLocationAction.h"
 #include "Gameplay/Location/LocationController.h"
+#include "Gameplay/LocationWorld/ActorPrefabs.h"
 #include "Gameplay/LocationWorld/LocationActionEnvironments.h"
 #include "Gameplay/LocationWorld/LocationWorld.h"
 
@@ -52,6 +54,8 @@ struct ActorKind {
     // A used actor is hidden through the server, so it has a second state.
     bool hides;
     ActionsOf actions;
+    // The interaction template of the HUD's button for it.
+    std::int32_t button;
 };
 
 std::shared_ptr<Core::Gameplay::Fields::ActorConfigRewardProvider> RewardOf(Actor* actor) {
@@ -91,9 +95,12 @@ ActionList AltarActions(const LocationActionEnvironments& environments, Actor* a
 
 const std::vector<ActorKind>& ActorKinds() {
     static const std::vector<ActorKind> kinds{
-        {ThirdStoryLocation::ReliquaryFactory, InteractionType::Item, true, ReliquaryActions},
-        {ThirdStoryLocation::CandlesFactory, InteractionType::Item, true, CandlesActions},
-        {ThirdStoryLocation::AltarFactory, InteractionType::General, false, AltarActions},
+        {ThirdStoryLocation::ReliquaryFactory, InteractionType::Item, true, ReliquaryActions,
+         ActorPrefabs::Buttons::Take},
+        {ThirdStoryLocation::CandlesFactory, InteractionType::Item, true, CandlesActions,
+         ActorPrefabs::Buttons::Take},
+        {ThirdStoryLocation::AltarFactory, InteractionType::General, false, AltarActions,
+         ActorPrefabs::Buttons::Use},
     };
     return kinds;
 }
@@ -121,6 +128,7 @@ Engine::GameObject* MakeActor(const ActorKind& kind, const LocationActionEnviron
     auto* point = object->AddComponent<Interactable>();
     point->_actor = actor;
     point->_type = kind.type;
+    point->_visual = ActorPrefabs::TemplateButton(kind.button);
     actor->_interactable = point;
     auto interact = std::make_shared<Interactable::Action>();
     interact->_id = InteractionNames::Interact;
