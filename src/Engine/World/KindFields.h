@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -165,6 +166,27 @@ public:
         };
         return *this;
     }
+    // An enum member written as one of its names (or its number).
+    template <class E, class C>
+    KindBuilder& Enum(const std::string& name, E C::*member, std::vector<std::pair<std::string, E>> names) {
+        static_assert(std::is_enum_v<E> && std::is_base_of_v<C, T>);
+        _kind->fields[name] = [member, names = std::move(names)](void* target, const JsonNode& value,
+                                                                 LoadContext&) {
+            E& out = static_cast<T*>(target)->*member;
+            if (!value.Value().is_string()) {
+                out = static_cast<E>(value.As<long long>());
+                return;
+            }
+            const auto text = value.As<std::string>();
+            for (const auto& [known, e] : names)
+                if (known == text) {
+                    out = e;
+                    return;
+                }
+            value.Fail("unknown value '" + text + "'");
+        };
+        return *this;
+    }
     // A field read by set(T&, value, context).
     template <class F>
     KindBuilder& Setter(const std::string& name, F set) {
@@ -178,10 +200,21 @@ private:
     Kind* _kind;
 };
 
+// The make function of an authored kind built with that service (the default construction for the others).
+template <class T, class Service>
+std::function<std::shared_ptr<T>()> WithService(std::shared_ptr<Service> service) {
+    if constexpr (std::is_constructible_v<T, std::shared_ptr<Service>>)
+        return [service] { return std::make_shared<T>(service); };
+    else
+        return {};
+}
+
 template <class T>
 KindBuilder<T> KindRegistry::Component(std::string name) {
     static_assert(std::is_base_of_v<Engine::Component, T>, "a component kind derives from Engine::Component");
+    static_assert(!std::is_abstract_v<T>, "an abstract class is no kind");
     Kind& kind = Add(std::move(name));
+    kind.type = &typeid(T);
     kind.add = [](GameObject* object) -> Engine::Component* { return object->AddComponent<T>(); };
     kind.target = [](void* made) -> void* { return static_cast<T*>(static_cast<Engine::Component*>(made)); };
     return KindBuilder<T>(kind);
@@ -190,11 +223,16 @@ KindBuilder<T> KindRegistry::Component(std::string name) {
 template <class T, class... Roles>
 KindBuilder<T> KindRegistry::Object(std::string name, std::function<std::shared_ptr<T>()> make) {
     static_assert((std::is_base_of_v<Roles, T> && ...), "an authored object is held as a base of its own");
+    static_assert(!std::is_abstract_v<T>, "an abstract class is no kind");
     Kind& kind = Add(std::move(name));
-    if (make)
+    kind.type = &typeid(T);
+    if (make) {
         kind.make = [make = std::move(make)]() -> std::shared_ptr<void> { return make(); };
-    else
+    } else if constexpr (std::is_default_constructible_v<T>) {
         kind.make = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+    } else {
+        throw std::logic_error("the kind " + kind.name + " needs a make function");
+    }
     kind.target = [](void* made) { return made; };
     kind.roles[typeid(T)] = [](const std::shared_ptr<void>& made) { return made; };
     (kind.roles.emplace(typeid(Roles),

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +29,8 @@ using FieldSetter = std::function<void(void* target, const JsonNode& value, Load
 
 struct Kind {
     std::string name;
+    // The class it makes.
+    const std::type_info* type = nullptr;
     // Components are added to an object; the others are made on their own and held by a field.
     std::function<Component*(GameObject*)> add;
     std::function<std::shared_ptr<void>()> make;
