@@ -74,10 +74,11 @@ const std::vector<std::string>& Floors() {
         "Gameplay/Online",
         "Gameplay/Facilities",
         "Gameplay/InteractionActions",
+        // The sense sits below the built-in world, whose files place its effect and highlight actions.
+        "Gameplay/RivuruvSense",
         // The built-in world: the locations' actors, the app environments their actions run in, the networked
         // players' prefabs; it composes the location with the facilities, rooms and actions above it.
         "Gameplay/LocationWorld",
-        "Gameplay/RivuruvSense",
         "Gameplay/ActivityPoints",
         "Gameplay/Develop",
         "Gameplay/TestBattle",

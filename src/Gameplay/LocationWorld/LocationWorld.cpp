@@ -23,20 +23,20 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
+#include "Engine/World/WorldFiles.h"
 #include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
-#include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
 #include "Gameplay/LocationWorld/ActorPrefabs.h"
 #include "Gameplay/LocationWorld/LeaderboardStand.h"
 #include "Gameplay/LocationWorld/LocationActionEnvironments.h"
 #include "Gameplay/LocationWorld/SecondStoryLocation.h"
 #include "Gameplay/LocationWorld/StoryEffects.h"
 #include "Gameplay/LocationWorld/ThirdStoryLocation.h"
-#include "Gameplay/Online/RoomObjects.h"
+#include "Gameplay/LocationWorld/WorldKinds.h"
 #include "Rendering/GlobalManager.h"
 #include "Rendering/ImpostorComponents.h"
 
@@ -45,8 +45,6 @@ namespace Gameplay::Location::World {
 namespace {
 
 constexpr float StoryGroundHalfSize = 30.0f;
-
-constexpr float RoomGroundHalfSize = 20.0f;
 
 // A flat floor whose top is at height 0.
 void BuildGround(float halfSize) {
@@ -86,51 +84,6 @@ void MakeScenery(Engine::GameObject* prop, std::vector<float> lodHeights, float 
     lods->SetSize(size);
     prop->AddComponent<Engine::ImpostorLODGroup>();
     prop->AddComponent<Rendering::SetImpostorLOD>();
-}
-
-// Where a room's players appear and which way they look (yaw in degrees). The room's server record
-// ("room_arena", "room_sect" of the configuration root) holds the same points.
-struct SpawnPoint {
-    Engine::Vector3 position;
-    float yaw;
-};
-
-const std::vector<SpawnPoint>& ArenaSpawnPoints() {
-    static const std::vector<SpawnPoint> points{{{-4.0f, 0.0f, -4.0f}, 45.0f},
-                                                {{4.0f, 0.0f, -4.0f}, 315.0f},
-                                                {{4.0f, 0.0f, 4.0f}, 225.0f},
-                                                {{-4.0f, 0.0f, 4.0f}, 135.0f}};
-    return points;
-}
-
-const std::vector<SpawnPoint>& KovenSpawnPoints() {
-    static const std::vector<SpawnPoint> points{{{0.0f, 0.0f, -6.0f}, 0.0f},
-                                                {{6.0f, 0.0f, 0.0f}, 270.0f},
-                                                {{0.0f, 0.0f, 6.0f}, 180.0f},
-                                                {{-6.0f, 0.0f, 0.0f}, 90.0f}};
-    return points;
-}
-
-// A room's scene: its floor and its spawn points, each a child of the points' container.
-void BuildRoom(const std::vector<SpawnPoint>& points) {
-    BuildGround(RoomGroundHalfSize);
-    auto* spawns = Engine::GameObject::Create("SpawnPoints");
-    auto* container = spawns->AddComponent<PointOfInterest::LocationSpawnPointsContainer>();
-    for (const SpawnPoint& point : points) {
-        auto* spawn = Engine::GameObject::Create("SpawnPoint", spawns->GetTransform());
-        spawn->GetTransform()->SetPosition(point.position);
-        spawn->GetTransform()->SetEulerAngles({0.0f, point.yaw, 0.0f});
-        container->_points.emplace_back(spawn->GetTransform());
-    }
-}
-
-// A room's triggers object: the location runtime's anchor, without an exit trigger (a room is left through
-// its exit door, which asks the rooms service).
-Engine::GameObject* MakeRoomTriggers(const char* factory, const char* locationId, Engine::Transform* parent) {
-    auto* object = Engine::GameObject::Create(factory, parent);
-    object->AddComponent<LocationTriggers>()->locationId = locationId;
-    object->AddComponent<LocationController>();
-    return object;
 }
 
 void BuildStoryProps(Engine::Scene& /*scene*/) {
@@ -249,22 +202,12 @@ void LocationWorld::Register() {
     Engine::Addressables::AddressableAssets::RegisterPrefab(StoryTriggersFactory, MakeStoryTriggers);
     // Every action of the world works in the play session running at the time.
     const auto environments = LocationActionEnvironments::MakeApp(GameplayFlow::CurrentSessionServices());
-    Engine::SceneManager::RegisterScene(ArenaMainScene, [environments](Engine::Scene&) {
-        BuildRoom(ArenaSpawnPoints());
-        Online::RoomObjects::Build(Online::RoomType::Arena, environments.online, environments.roomActivities);
-    });
-    Engine::SceneManager::RegisterScene(KovenMainScene, [environments](Engine::Scene&) {
-        BuildRoom(KovenSpawnPoints());
-        Online::RoomObjects::Build(Online::RoomType::Coven, environments.online, environments.roomActivities);
-    });
-    Engine::Addressables::AddressableAssets::RegisterPrefab(
-        ArenaTriggersFactory, [](Engine::Transform* parent) {
-            return MakeRoomTriggers(ArenaTriggersFactory, "location_arena", parent);
-        });
-    Engine::Addressables::AddressableAssets::RegisterPrefab(
-        KovenTriggersFactory, [](Engine::Transform* parent) {
-            return MakeRoomTriggers(KovenTriggersFactory, "location_koven", parent);
-        });
+    // The rooms' scenes and triggers are world files.
+    const auto files = std::make_shared<Engine::World::WorldFiles>(MakeWorldKinds(environments));
+    for (const char* scene : {ArenaMainScene, KovenMainScene})
+        Engine::World::WorldFiles::RegisterScene(files, scene);
+    for (const char* triggers : {ArenaTriggersFactory, KovenTriggersFactory})
+        Engine::World::WorldFiles::RegisterPrefab(files, triggers);
     Engine::Addressables::AddressableAssets::RegisterPrefab(PlayerCharacterFactory,
                                                             ActorPrefabs::MakePlayerCharacter);
     // The battle looks of the player's clan entities.

@@ -25,8 +25,17 @@ public:
 // for the other actors (its navigation meshes are in use while the object lives).
 class LocationGround final : public Engine::Component {
 public:
+    // Authored: a floor of that half size is built on Awake (none while it is 0).
+    float halfSize = 0.0f;
+    float topOffset = 0.0f;
+
     // A square floor of that half size whose top face is at the object's height plus topOffset.
     void Build(float halfSize, float topOffset);
+
+protected:
+    void Awake() override {
+        if (halfSize > 0.0f) Build(halfSize, topOffset);
+    }
 
 private:
     Engine::NavMeshDataInstance _navMesh;

@@ -14,6 +14,9 @@
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
+#include "Engine/World/WorldFiles.h"
+#include "Gameplay/LocationWorld/LocationActionEnvironments.h"
+#include "Gameplay/LocationWorld/WorldKinds.h"
 #include "Gameplay/Online/Actions/AppRoomActivityEnvironment.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
 #include "Gameplay/Online/NetworkPlayer.h"
@@ -277,10 +280,15 @@ TEST_F(OnlineInteractionActionsTest, TheRoomsDoorsRunTheirActionsInOrderAndStopA
         SCOPED_TRACE(c.what);
         auto doubles = std::make_shared<ActionsEnvironmentDouble>();
         c.script(*doubles);
-        // The arcade machine's activity is not run here.
-        RoomObjects::Build(c.room, doubles,
-                           std::make_shared<Gameplay::Online::Actions::AppRoomActivityEnvironment>(
-                               Gameplay::GameplayFlow::CurrentSessionServices()));
+        // The room's scene file, its doors' actions working in the doubles (the arcade machine's activity is
+        // not run here).
+        Gameplay::Location::World::LocationActionEnvironments environments;
+        environments.online = doubles;
+        environments.roomActivities = std::make_shared<Gameplay::Online::Actions::AppRoomActivityEnvironment>(
+            Gameplay::GameplayFlow::CurrentSessionServices());
+        Engine::World::WorldFiles files(Gameplay::Location::World::MakeWorldKinds(environments));
+        const auto roots =
+            files.LoadScene(c.room == RoomType::Arena ? "location_arena_main" : "location_koven_main");
         Core::Gameplay::InteractionSystem::Interactable* door = nullptr;
         std::vector<Engine::GameObject*> built;
         for (auto* point :
@@ -308,7 +316,7 @@ TEST_F(OnlineInteractionActionsTest, TheRoomsDoorsRunTheirActionsInOrderAndStopA
         for (int i = 0; i < 60 && door->OnInteraction(); ++i) Frames(1);
         EXPECT_FALSE(door->OnInteraction());
         EXPECT_EQ(doubles->calls, c.expected);
-        for (auto* object : built) Engine::Object::DestroyImmediate(object);
+        for (auto* object : roots) Engine::Object::DestroyImmediate(object);
     }
 }
 

@@ -1,0 +1,71 @@
+#include "Gameplay/InteractionActions/InteractionActionKinds.h"
+
+#include "Engine/World/KindFields.h"
+#include "Gameplay/InteractionActions/Analitics/AnaliticsActions.h"
+#include "Gameplay/InteractionActions/CameraZoomActions.h"
+#include "Gameplay/InteractionActions/Dialogs/CinematicActions.h"
+#include "Gameplay/InteractionActions/Dialogs/TutorialStepActions.h"
+#include "Gameplay/InteractionActions/General/GeneralActions.h"
+
+namespace Gameplay::InteractionActions {
+
+void RegisterInteractionActionKinds(Engine::World::KindRegistry& registry,
+                                    const std::shared_ptr<IStagingEnvironment>& staging) {
+    registry.Object<Gameplay::InteractionActions::Analitics::AnaliticsActorAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "AnaliticsActorAction",
+        Engine::World::WithService<Gameplay::InteractionActions::Analitics::AnaliticsActorAction>(staging));
+    registry.Object<Gameplay::InteractionActions::Analitics::AnaliticsFramerateAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "AnaliticsFramerateAction",
+        Engine::World::WithService<Gameplay::InteractionActions::Analitics::AnaliticsFramerateAction>(
+            staging));
+    registry.Object<Gameplay::InteractionActions::HideCameraZoomAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "HideCameraZoomAction",
+        Engine::World::WithService<Gameplay::InteractionActions::HideCameraZoomAction>(staging));
+    registry.Object<Gameplay::InteractionActions::ShowCameraZoomAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "ShowCameraZoomAction",
+        Engine::World::WithService<Gameplay::InteractionActions::ShowCameraZoomAction>(staging));
+    registry.Object<Gameplay::InteractionActions::ShowRivuruvSenseCameraZoomAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "ShowRivuruvSenseCameraZoomAction",
+        Engine::World::WithService<Gameplay::InteractionActions::ShowRivuruvSenseCameraZoomAction>(staging));
+    registry.Object<Gameplay::InteractionActions::Dialogs::ShowCameraAnimationAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "ShowCameraAnimationAction",
+        Engine::World::WithService<Gameplay::InteractionActions::Dialogs::ShowCameraAnimationAction>(
+            staging));
+    registry.Object<Gameplay::InteractionActions::Dialogs::ShowCinematicAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "ShowCinematicAction",
+        Engine::World::WithService<Gameplay::InteractionActions::Dialogs::ShowCinematicAction>(staging));
+    registry.Object<Gameplay::InteractionActions::Dialogs::PlayVideoAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "PlayVideoAction",
+        Engine::World::WithService<Gameplay::InteractionActions::Dialogs::PlayVideoAction>(staging));
+    registry.Object<Gameplay::InteractionActions::Dialogs::ShowControlsHelperAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "ShowControlsHelperAction",
+        Engine::World::WithService<Gameplay::InteractionActions::Dialogs::ShowControlsHelperAction>(staging));
+    registry.Object<Gameplay::InteractionActions::General::ActivateForTimeAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "ActivateForTimeAction",
+        Engine::World::WithService<Gameplay::InteractionActions::General::ActivateForTimeAction>(staging));
+    registry.Object<Gameplay::InteractionActions::General::DisableGameControlsAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "DisableGameControlsAction",
+        Engine::World::WithService<Gameplay::InteractionActions::General::DisableGameControlsAction>(
+            staging));
+    registry.Object<Gameplay::InteractionActions::General::EnableGameControlsAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "EnableGameControlsAction",
+        Engine::World::WithService<Gameplay::InteractionActions::General::EnableGameControlsAction>(staging));
+    registry.Object<Gameplay::InteractionActions::General::TimeDelayAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>(
+        "TimeDelayAction",
+        Engine::World::WithService<Gameplay::InteractionActions::General::TimeDelayAction>(staging));
+}
+
+}  // namespace Gameplay::InteractionActions

@@ -1,0 +1,38 @@
+#include "Gameplay/Location/LocationKinds.h"
+
+#include "Engine/World/KindFields.h"
+#include "Gameplay/Location/Checkpoints/SetLocationCheckpointAction.h"
+#include "Gameplay/Location/Dialog/ActorVisual/ActorVisualBase.h"
+#include "Gameplay/Location/Dialog/Interaction/CompleteLocationAction.h"
+#include "Gameplay/Location/Effects/StoneyFX.h"
+#include "Gameplay/Location/LocationController.h"
+#include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
+#include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
+
+namespace Gameplay::Location {
+
+void RegisterLocationKinds(Engine::World::KindRegistry& registry,
+                           const std::shared_ptr<Dialog::ICompleteLocationEnvironment>& completeLocation) {
+    using PointOfInterest::LocationPointOfInterest;
+    using PointOfInterest::LocationSpawnPointsContainer;
+    registry.Component<LocationController>("LocationController");
+    registry.Component<LocationSpawnPointsContainer>("LocationSpawnPointsContainer")
+        .Field("_points", &LocationSpawnPointsContainer::_points);
+    registry.Component<LocationPointOfInterest>("LocationPointOfInterest")
+        .Enum("_category", &LocationPointOfInterest::_category,
+              {{"Trash", LocationPointOfInterest::POICategory::Trash}})
+        .Field("_target", &LocationPointOfInterest::_target);
+    registry.Component<Checkpoints::CheckPointSaverView>("CheckPointSaverView");
+    registry.Object<Checkpoints::SetLocationCheckpointAction,
+                    Core::Gameplay::InteractionSystem::IInteractionAction>("SetLocationCheckpointAction");
+    registry.Component<Dialog::SimpleActorVisualBase>("SimpleActorVisualBase");
+    registry.Component<Dialog::SkeletonActorVisualBase>("SkeletonActorVisualBase");
+    registry.Component<Effects::StoneyFX>("StoneyFX");
+    registry
+        .Object<Dialog::CompleteLocationAction, Core::Gameplay::InteractionSystem::IInteractionAction>(
+            "CompleteLocationAction",
+            Engine::World::WithService<Dialog::CompleteLocationAction>(completeLocation))
+        .Field("_actor", &Dialog::CompleteLocationAction::_actor);
+}
+
+}  // namespace Gameplay::Location

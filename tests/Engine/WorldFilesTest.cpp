@@ -1,0 +1,260 @@
+// World files: objects, transforms, components and their fields, references and placed prefabs made from
+// data, and a failing file leaving nothing behind with an error that names the file and the object.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/AssetData.h"
+#include "Engine/Collider.h"
+#include "Engine/GameObject.h"
+#include "Engine/Runtime.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Transform.h"
+#include "Engine/World/EngineKinds.h"
+#include "Engine/World/KindFields.h"
+#include "Engine/World/WorldFiles.h"
+#include "Support/TempDir.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::World::KindRegistry;
+using Engine::World::WorldFiles;
+
+// A step that something runs; two kinds share this role.
+struct Step {
+    virtual ~Step() = default;
+    virtual std::string Say() const = 0;
+};
+struct SayStep final : Step {
+    std::string text;
+    std::string Say() const override { return text; }
+};
+struct TwiceStep final : Step {
+    std::shared_ptr<Step> inner;
+    std::string Say() const override { return inner ? inner->Say() + inner->Say() : ""; }
+};
+// Held as no Step.
+struct Other {
+    int value = 0;
+};
+
+struct Holder final : Engine::Component {
+    int count = 0;
+    float speed = 0.0f;
+    std::string label;
+    Engine::Vector3 offset;
+    std::vector<std::shared_ptr<Step>> steps;
+    Engine::Ref<Engine::Transform> target;
+    GameObject* partner = nullptr;
+    std::vector<Engine::Ref<Engine::Transform>> points;
+    // What Awake saw: fields and references are in place before any component wakes.
+    std::string seenAtAwake;
+
+    void Awake() override {
+        seenAtAwake = label + "@" + (target ? target->GetGameObject()->Name() : std::string("none"));
+    }
+};
+
+class WorldFilesTest : public ::testing::Test {
+protected:
+    WorldFilesTest() : registry(std::make_shared<KindRegistry>()) {
+        Engine::World::RegisterEngineKinds(*registry);
+        registry->Component<Holder>("Holder")
+            .Field("count", &Holder::count)
+            .Field("speed", &Holder::speed)
+            .Field("label", &Holder::label)
+            .Field("offset", &Holder::offset)
+            .Field("steps", &Holder::steps)
+            .Field("target", &Holder::target)
+            .Field("partner", &Holder::partner)
+            .Field("points", &Holder::points);
+        registry->Object<SayStep, Step>("SayStep").Field("text", &SayStep::text);
+        registry->Object<TwiceStep, Step>("TwiceStep").Field("inner", &TwiceStep::inner);
+        registry->Object<Other>("Other").Field("value", &Other::value);
+        files = std::make_shared<WorldFiles>(registry, dir.Path());
+    }
+
+    void Write(const std::string& relative, const std::string& text) {
+        const auto file = dir.Path() / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    static std::vector<std::string> RootNames() {
+        std::vector<std::string> names;
+        for (GameObject* object : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            names.push_back(object->Name());
+        return names;
+    }
+
+    static GameObject* Child(GameObject* object, std::size_t index) {
+        return object->GetTransform()->GetChild(index)->GetGameObject();
+    }
+
+    Engine::Runtime runtime;
+    TestSupport::TempDir dir;
+    std::shared_ptr<KindRegistry> registry;
+    std::shared_ptr<WorldFiles> files;
+};
+
+TEST_F(WorldFilesTest, MakesObjectsTransformsComponentsFieldsAndReferences) {
+    Write("scenes/yard.json", R"({"objects": [
+      {"name": "Gate", "position": [1, 2, 3], "euler": [0, 90, 0], "scale": [2, 2, 2],
+       "components": [
+         {"kind": "BoxCollider", "size": [1, 3, 1], "isTrigger": true},
+         {"kind": "Holder", "count": 4, "speed": 1.5, "label": "gate", "offset": [0, 1, 0],
+          "steps": [{"kind": "SayStep", "text": "a"}, {"kind": "TwiceStep", "inner": {"kind": "SayStep", "text": "b"}}],
+          "target": {"ref": "post"}, "partner": {"ref": "/Shed/Door"},
+          "points": [{"ref": "post"}, {"ref": "/Gate/Post"}]}],
+       "children": [{"name": "Post", "id": "post", "position": [0, 0, 5]},
+                    {"name": "Hidden", "active": false}]},
+      {"name": "Shed", "children": [{"name": "Door"}]}]})");
+
+    const auto roots = files->LoadScene("yard");
+    ASSERT_EQ(roots.size(), 2u);
+    GameObject* gate = roots[0];
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Gate", "Shed"}));
+    EXPECT_TRUE(gate->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(gate->GetTransform()->LocalPosition().y, 2.0f);
+    EXPECT_NEAR(gate->GetTransform()->LocalEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(gate->GetTransform()->LocalScale().x, 2.0f);
+    // The child's local position under the turned, scaled parent.
+    EXPECT_NEAR(Child(gate, 0)->GetTransform()->Position().x, 1.0f + 10.0f, 1e-3f);
+    EXPECT_FALSE(Child(gate, 1)->ActiveSelf());
+
+    auto* box = gate->GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->Size().y, 3.0f);
+    EXPECT_TRUE(box->IsTrigger());
+
+    auto* holder = gate->GetComponent<Holder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->count, 4);
+    EXPECT_FLOAT_EQ(holder->speed, 1.5f);
+    EXPECT_FLOAT_EQ(holder->offset.y, 1.0f);
+    ASSERT_EQ(holder->steps.size(), 2u);
+    EXPECT_EQ(holder->steps[0]->Say() + holder->steps[1]->Say(), "abb");
+    EXPECT_EQ(holder->target.Get(), Child(gate, 0)->GetTransform());
+    EXPECT_EQ(holder->partner, Child(roots[1], 0));
+    ASSERT_EQ(holder->points.size(), 2u);
+    EXPECT_EQ(holder->points[0].Get(), holder->points[1].Get());
+    EXPECT_EQ(holder->seenAtAwake, "gate@Post");
+}
+
+TEST_F(WorldFilesTest, PlacedPrefabsTakeTheirOverridesAndKeepTheirOwnReferences) {
+    Write("prefabs/door.json", R"({"object": {"name": "Door", "components": [
+        {"kind": "Holder", "label": "plain", "count": 1, "target": {"ref": "landing"}}],
+        "children": [{"name": "Landing", "id": "landing", "position": [0, 0, 2]}]}})");
+    Write("scenes/hall.json", R"({"objects": [
+      {"name": "Near", "id": "near", "prefab": "door", "position": [5, 0, 0]},
+      {"name": "Far", "prefab": "door", "position": [-5, 0, 0],
+       "overrides": {"Holder": {"label": "far", "partner": {"ref": "near"}}},
+       "children": [{"name": "Sign"}]}]})");
+
+    const auto roots = files->LoadScene("hall");
+    ASSERT_EQ(roots.size(), 2u);
+    auto* nearDoor = roots[0]->GetComponent<Holder>();
+    auto* farDoor = roots[1]->GetComponent<Holder>();
+    ASSERT_NE(nearDoor, nullptr);
+    ASSERT_NE(farDoor, nullptr);
+    EXPECT_EQ(roots[0]->Name(), "Near");
+    EXPECT_EQ(nearDoor->label, "plain");
+    EXPECT_EQ(farDoor->label, "far");
+    // A field the override does not name keeps the prefab's value.
+    EXPECT_EQ(farDoor->count, 1);
+    EXPECT_EQ(farDoor->partner, roots[0]);
+    // Each placement's reference reaches its own landing.
+    EXPECT_EQ(nearDoor->target.Get(), Child(roots[0], 0)->GetTransform());
+    EXPECT_EQ(farDoor->target.Get(), Child(roots[1], 0)->GetTransform());
+    EXPECT_NEAR(farDoor->target->Position().x, -5.0f, 1e-4f);
+    EXPECT_EQ(Child(roots[1], 1)->Name(), "Sign");
+
+    // The prefab alone, under a parent.
+    auto* parent = GameObject::Create("Parent");
+    auto* made = files->InstantiatePrefab("door", parent->GetTransform());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTransform()->Parent(), parent->GetTransform());
+    EXPECT_TRUE(made->ActiveInHierarchy());
+    EXPECT_EQ(made->GetComponent<Holder>()->seenAtAwake, "plain@Landing");
+}
+
+struct BadFileCase {
+    const char* what;
+    const char* objects;
+    // Parts of the error message besides the file.
+    std::vector<std::string> mentions;
+};
+
+TEST_F(WorldFilesTest, AFailingFileNamesFileAndObjectAndLeavesNothingBehind) {
+    Write("prefabs/door.json", R"({"object": {"name": "Door", "components": [{"kind": "Holder"}]}})");
+    const BadFileCase cases[] = {
+        {"unknown kind",
+         R"([{"name": "Ok"}, {"name": "Gate", "components": [{"kind": "Teleporter"}]}])",
+         {"object 'Gate'", "unknown kind 'Teleporter'"}},
+        {"unknown field",
+         R"([{"name": "Gate", "components": [{"kind": "Holder", "colour": 3}]}])",
+         {"object 'Gate'", "unknown field 'colour' of kind 'Holder'"}},
+        {"bad reference",
+         R"([{"name": "Gate", "children": [{"name": "Post", "components": [{"kind": "Holder", "target": {"ref": "nowhere"}}]}]}])",
+         {"object 'Gate/Post'", "no object 'nowhere'"}},
+        {"bad path",
+         R"([{"name": "Gate", "components": [{"kind": "Holder", "partner": {"ref": "/Gate/Missing"}}]}])",
+         {"object 'Gate'", "no object '/Gate/Missing'"}},
+        {"missing prefab",
+         R"([{"name": "Gate", "prefab": "portal"}])",
+         {"object 'Gate'", "missing prefab 'portal'"}},
+        {"override of a component the prefab lacks",
+         R"([{"name": "Gate", "prefab": "door", "overrides": {"Light": {"intensity": 2}}}])",
+         {"object 'Gate'", "no component 'Light'"}},
+        {"object of the wrong role",
+         R"([{"name": "Gate", "components": [{"kind": "Holder", "steps": [{"kind": "Other"}]}]}])",
+         {"object 'Gate'", "kind 'Other' is not a"}},
+        {"component where an object belongs",
+         R"([{"name": "Gate", "components": [{"kind": "Holder", "steps": [{"kind": "Light"}]}]}])",
+         {"object 'Gate'", "'Light' is a component"}},
+        {"wrong value type",
+         R"([{"name": "Gate", "components": [{"kind": "Holder", "count": "many"}]}])",
+         {"object 'Gate'", "count"}},
+        {"unknown object key",
+         R"([{"name": "Gate", "colour": "red"}])",
+         {"object 'Gate'", "unknown key 'colour'"}},
+        {"id used twice", R"([{"name": "A", "id": "x"}, {"name": "B", "id": "x"}])", {"object 'B'", "'x'"}},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        Write("scenes/bad.json", std::string(R"({"objects": )") + bad.objects + "}");
+        auto fresh = std::make_shared<WorldFiles>(registry, dir.Path());
+        try {
+            fresh->LoadScene("bad");
+            ADD_FAILURE() << "loaded";
+        } catch (const Engine::DataFileError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("scenes/bad.json"), std::string::npos) << message;
+            for (const auto& part : bad.mentions) EXPECT_NE(message.find(part), std::string::npos) << message;
+        }
+        EXPECT_TRUE(RootNames().empty());
+    }
+}
+
+TEST_F(WorldFilesTest, AMissingSceneFileAndTwoKindsOfOneNameAreRefused) {
+    EXPECT_THROW(files->LoadScene("absent"), Engine::DataFileError);
+    EXPECT_THROW(registry->Component<Holder>("Holder"), std::logic_error);
+    EXPECT_THROW(static_cast<void>(registry->Find("Teleporter")), std::out_of_range);
+}
+
+TEST_F(WorldFilesTest, ARegisteredSceneLoadsThroughTheSceneManager) {
+    Write("scenes/court.json",
+          R"({"objects": [{"name": "Fountain", "components": [{"kind": "Light", "intensity": 3}]}]})");
+    WorldFiles::RegisterScene(files, "court");
+    Engine::SceneManager::LoadScene("court");
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Fountain"}));
+}
+
+}  // namespace
