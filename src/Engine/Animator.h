@@ -77,6 +77,8 @@ public:
     virtual void OnStateMachineExit(Animator& animator, int stateMachinePathHash) {}
 };
 
+enum class AnimatorCullingMode : int { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
+
 class Animator : public Component {
 public:
     // The hash of a parameter or state name (CRC-32 of the UTF-8 bytes, as a signed 32-bit value); usable
@@ -110,6 +112,9 @@ public:
     // Playback speed of the states (1 by default, 0 stops them). Headless: only kept for whoever reads it.
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    // Whether the animation runs while no camera sees the object. Headless: only kept.
+    AnimatorCullingMode CullingMode() const { return _cullingMode; }
+    void SetCullingMode(AnimatorCullingMode mode) { _cullingMode = mode; }
 
     // ---- states ----
     // Adds a state (and the layer and machines of its path). The first state of a layer is its default.
@@ -212,6 +217,7 @@ private:
     std::vector<Attached> _behaviours;
     bool _inCallback = false;
     float _speed = 1.0f;
+    AnimatorCullingMode _cullingMode = AnimatorCullingMode::CullUpdateTransforms;
     std::function<void(const AnimationEvent&)> _eventListener;
 };
 

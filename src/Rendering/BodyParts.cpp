@@ -1,5 +1,6 @@
 #include "Rendering/BodyParts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Debug.h"
@@ -69,13 +70,69 @@ BodyState BodyState::Merge(const BodyState& other) const {
 }
 
 void FBXMeshesStorage::AddSkin(std::string path, const Engine::SkinnedMeshRenderer* skin) {
+    _smrPaths.emplace_back(const_cast<Engine::SkinnedMeshRenderer*>(skin), path);
     _skinKeys.push_back(path);
     _skins[std::move(path)] = const_cast<Engine::SkinnedMeshRenderer*>(skin);
+}
+
+void FBXMeshesStorage::AddSimpleMesh(std::string path, std::shared_ptr<Engine::Mesh> mesh) {
+    _meshPaths.emplace_back(mesh, path);
+    _meshKeys.push_back(path);
+    _meshes[std::move(path)] = std::move(mesh);
 }
 
 const Engine::SkinnedMeshRenderer* FBXMeshesStorage::TryGetSkin(const std::string& path) const {
     const auto it = _skins.find(path);
     return it == _skins.end() ? nullptr : it->second.Get();
+}
+
+std::shared_ptr<Engine::Mesh> FBXMeshesStorage::TryGetSimpleMesh(const std::string& path) const {
+    const auto it = _meshes.find(path);
+    return it == _meshes.end() ? nullptr : it->second;
+}
+
+void FBXMeshesStorage::Refresh() {
+    bool any = false;
+    for (const auto& fbx : _fbxs) any = any || fbx.Get() != nullptr;
+    if (!any) {
+        Engine::Debug::LogError("MeshPathsStorage.Refresh(): FBX is null");
+        return;
+    }
+    std::vector<MeshPath<Engine::Ref<Engine::SkinnedMeshRenderer>>> skins;
+    std::vector<MeshPath<std::shared_ptr<Engine::Mesh>>> meshes;
+    std::vector<const Engine::Mesh*> skinned;
+    for (const auto& fbx : _fbxs) {
+        auto* model = fbx.Get();
+        if (!model) continue;
+        const auto* root = model->GetTransform();
+        for (auto* renderer : model->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true)) {
+            skins.emplace_back(renderer, renderer->GetTransform(), root);
+            skinned.push_back(renderer->SharedMesh().get());
+        }
+        for (auto* filter : model->GetComponentsInChildren<Engine::MeshFilter>(true)) {
+            const auto& mesh = filter->SharedMesh();
+            if (std::find(skinned.begin(), skinned.end(), mesh.get()) != skinned.end()) continue;
+            meshes.emplace_back(mesh, filter->GetTransform(), root);
+        }
+    }
+    _smrPaths = std::move(skins);
+    _meshPaths = std::move(meshes);
+    Rebuild();
+}
+
+void FBXMeshesStorage::Rebuild() {
+    _skinKeys.clear();
+    _meshKeys.clear();
+    _skins.clear();
+    _meshes.clear();
+    for (const auto& entry : _smrPaths) {
+        _skinKeys.push_back(entry.Path);
+        _skins[entry.Path] = entry.Mesh;
+    }
+    for (const auto& entry : _meshPaths) {
+        _meshKeys.push_back(entry.Path);
+        _meshes[entry.Path] = entry.Mesh;
+    }
 }
 
 std::string FBXMeshesStorage::GetTransformPath(const Engine::Transform* target,
@@ -178,6 +235,23 @@ void BodySkins::Update(const BodyState& state, const FBXMeshesStorage* library, 
     SharedMethods::ApplyFlagsTo(state.LegR, LegRSkins, *library, bonesCash);
     SharedMethods::ApplyFlagsTo(state.TorsoFront, TorsoFrontSkins, *library, bonesCash);
     SharedMethods::ApplyFlagsTo(state.TorsoBack, TorsoBackSkins, *library, bonesCash);
+}
+
+void BodyPartConfigurator::UpdateSkins() {
+    const auto bones = SharedMethods::GetBonesCash(GetTransform());
+    skins.Update(state, library.get(), bones, this);
+}
+
+void UpdateSkinnedMeshComp::UpdateSkinnedMesh() {
+    auto* source = _fbxSkin.Get();
+    if (!source) return;
+    if (!_renderer.Get()) _renderer = GetGameObject()->GetComponent<Engine::SkinnedMeshRenderer>();
+    auto* renderer = _renderer.Get();
+    if (!renderer) return;
+    // The lookup of the renderer's own skeleton, below its root bone.
+    const auto* root = renderer->RootBone();
+    const auto bones = root ? SharedMethods::GetBonesCash(root) : BonesCash{};
+    SharedMethods::SetSkin(*renderer, bones, source, _boundsOffset);
 }
 
 }  // namespace Rendering

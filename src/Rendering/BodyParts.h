@@ -13,7 +13,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Component.h"
+#include "Engine/GameObject.h"
 #include "Engine/Math.h"
+#include "Engine/Mesh.h"
+#include "Engine/MeshFilter.h"
 #include "Engine/Ref.h"
 #include "Engine/Renderer.h"
 #include "Engine/Transform.h"
@@ -88,23 +92,52 @@ struct NamedSkinRenderer {
     Engine::Vector3 BoundOffsets{};
 };
 
-// The library of the meshes of imported models, by their path inside the model ("Body/Arms/ArmL").
+// The library of the meshes of imported models, by their path inside the model ("Body/Arms/ArmL"): the
+// skinned mesh renderers and the plain meshes (those no skinned renderer already uses). Read-only at run
+// time; Refresh indexes the models again (an editor step).
 class FBXMeshesStorage {
 public:
+    // An indexed mesh object with the names from below the model's root down to its own transform.
+    template <class T>
+    struct MeshPath {
+        MeshPath(T mesh, const Engine::Transform* target, const Engine::Transform* parent)
+            : Mesh(std::move(mesh)), Path(GetTransformPath(target, parent)) {}
+        MeshPath(T mesh, std::string path) : Mesh(std::move(mesh)), Path(std::move(path)) {}
+        T Mesh;
+        std::string Path;
+    };
+
     explicit FBXMeshesStorage(std::string name = "FBXMeshesStorage") : _name(std::move(name)) {}
 
     const std::string& Name() const { return _name; }
     // Later entries of the same path win.
     void AddSkin(std::string path, const Engine::SkinnedMeshRenderer* skin);
+    void AddSimpleMesh(std::string path, std::shared_ptr<Engine::Mesh> mesh);
     const Engine::SkinnedMeshRenderer* TryGetSkin(const std::string& path) const;
+    std::shared_ptr<Engine::Mesh> TryGetSimpleMesh(const std::string& path) const;
     const std::vector<std::string>& SkinKeys() const { return _skinKeys; }
-    // The names from below parent down to target, joined by "/".
+    const std::vector<std::string>& SimpleMeshKeys() const { return _meshKeys; }
+    // The names from below parent down to target, joined by "/" (up to the top when parent is no ancestor).
     static std::string GetTransformPath(const Engine::Transform* target, const Engine::Transform* parent);
 
+    // The models Refresh indexes.
+    void SetFbxs(std::vector<Engine::Ref<Engine::GameObject>> fbxs) { _fbxs = std::move(fbxs); }
+    // Every skinned renderer of each model (inactive ones too), then every mesh filter whose mesh no
+    // skinned renderer collected so far uses, replace the entries. Without models it logs the error
+    // "MeshPathsStorage.Refresh(): FBX is null" and keeps them.
+    void Refresh();
+
 private:
+    void Rebuild();
+
     std::string _name;
+    std::vector<Engine::Ref<Engine::GameObject>> _fbxs;
+    std::vector<MeshPath<Engine::Ref<Engine::SkinnedMeshRenderer>>> _smrPaths;
+    std::vector<MeshPath<std::shared_ptr<Engine::Mesh>>> _meshPaths;
     std::vector<std::string> _skinKeys;
+    std::vector<std::string> _meshKeys;
     std::unordered_map<std::string, Engine::Ref<Engine::SkinnedMeshRenderer>> _skins;
+    std::unordered_map<std::string, std::shared_ptr<Engine::Mesh>> _meshes;
 };
 
 using BonesCash = std::unordered_map<std::string, Engine::Transform*>;
@@ -137,6 +170,33 @@ public:
     // <BodySkins>" without a context.
     void Update(const BodyState& state, const FBXMeshesStorage* library, const BonesCash& bonesCash,
                 const Engine::Object* context) const;
+};
+
+// Swaps the meshes of its own character for the variants of a fixed state, whenever it is enabled.
+class BodyPartConfigurator : public Engine::Component {
+public:
+    BodyState state;
+    BodySkins skins;
+    std::shared_ptr<const FBXMeshesStorage> library;
+
+    void UpdateSkins();
+
+protected:
+    void OnEnable() override { UpdateSkins(); }
+};
+
+// One fixed mesh (a library renderer's) on a renderer, put on the renderer's skeleton when made.
+class UpdateSkinnedMeshComp : public Engine::Component {
+public:
+    Engine::Ref<Engine::SkinnedMeshRenderer> _fbxSkin;
+    Engine::Vector3 _boundsOffset{};
+    // Unset: the one on the component's own object.
+    Engine::Ref<Engine::SkinnedMeshRenderer> _renderer;
+
+    void UpdateSkinnedMesh();
+
+protected:
+    void Awake() override { UpdateSkinnedMesh(); }
 };
 
 }  // namespace Rendering

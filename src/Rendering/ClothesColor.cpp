@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/Material.h"
 #include "Engine/Shader.h"
@@ -19,7 +20,29 @@ void CheckSlot(const char* kind, std::uint32_t tintID, std::uint32_t max) {
             Engine::Format("Wrong color-ID{0}: {1}. Expected: 0-{2}.", kind, tintID, max));
 }
 
+void LogIDs(const char* name, std::uint32_t maxSlot, std::string (*property)(std::uint32_t)) {
+    std::string ids;
+    for (std::uint32_t slot = 0; slot <= maxSlot; ++slot) {
+        if (slot > 0) ids += ", ";
+        ids += std::to_string(Engine::Shader::PropertyToID(property(slot)));
+    }
+    Engine::Debug::Log(std::string("Shader property-IDs for <") + name + ">: [" + ids + "]");
+}
+
 }  // namespace
+
+void ClothesColor::DebugShaderPropIDs_PatternMode() {
+    LogIDs("pattern mode", MaxPatternSlot, &PatternOnProperty);
+}
+void ClothesColor::DebugShaderPropIDs_PatternID() {
+    LogIDs("pattern ID", MaxPatternSlot, &PatternIndexProperty);
+}
+void ClothesColor::DebugShaderPropIDs_TintColor() {
+    LogIDs("tint color", MaxColorSlot, &TintProperty);
+}
+void ClothesColor::DebugShaderPropIDs_EmColor() {
+    LogIDs("em color", MaxColorSlot, &EmissionProperty);
+}
 
 int PatternsStorage::IndexOf(const std::string& patternName) const {
     const auto found = std::find(patterns.begin(), patterns.end(), patternName);

@@ -44,6 +44,12 @@ public:
                                std::uint32_t tintID, Engine::Color color, const PatternsStorage& config,
                                const std::string& patternName);
 
+    // Log the slots' property ids of one table: "Shader property-IDs for <tint color>: [12, 13, ...]".
+    static void DebugShaderPropIDs_PatternMode();
+    static void DebugShaderPropIDs_PatternID();
+    static void DebugShaderPropIDs_TintColor();
+    static void DebugShaderPropIDs_EmColor();
+
     // The shader property names of a slot.
     static std::string TintProperty(std::uint32_t slot);
     static std::string EmissionProperty(std::uint32_t slot);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "Engine/Debug.h"
+#include "Engine/Format.h"
 #include "Engine/Material.h"
 #include "Engine/Shader.h"
+#include "Engine/ShaderInstances.h"
 
 namespace Rendering {
 
@@ -53,6 +55,19 @@ std::shared_ptr<Engine::Material> RenderingModuleConfig::ShaderVariant::Create(
 void RenderingModuleConfig::ShaderVariant::Validate(std::vector<std::string>& result) const {
     if (baseShaderName.empty()) result.emplace_back("ShaderVariant baseShaderName is empty");
     if (changeShaderName.empty()) result.emplace_back("ShaderVariant changeShaderName is empty");
+}
+
+void RenderingModuleConfig::ShaderVariant::LogMaterial(const std::string& key,
+                                                       const Engine::Material& material) {
+    std::string keywords;
+    for (const auto& keyword : material.EnabledKeywords())
+        keywords += (keywords.empty() ? "" : ", ") + keyword;
+    const auto count = material.EnabledKeywords().size();
+    Engine::Debug::Log(key + " " + material.Name() +
+                       Engine::Format("\nshader: {0} ({1})", material.ShaderName(),
+                                      Engine::ShaderInstanceID(material.ShaderName())) +
+                       Engine::Format("\nenabledKeywords ({0}): {1}", count, keywords) +
+                       Engine::Format("\nshaderKeywords ({0}): {1}", count, keywords));
 }
 
 void RenderingModuleConfig::SetSqrValues() {

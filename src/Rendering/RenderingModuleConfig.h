@@ -67,6 +67,9 @@ public:
         std::shared_ptr<Engine::Material> Create(const std::shared_ptr<Engine::Material>& baseMaterial) const;
         // The editor's checks, one message per problem.
         void Validate(std::vector<std::string>& result) const;
+        // Logs "<key> <material>", its shader's name and instance id, and its enabled keywords and shader
+        // keywords (count and list), one line each.
+        static void LogMaterial(const std::string& key, const Engine::Material& material);
     };
 
     float refreshAllCameraDistance = 25.0f;

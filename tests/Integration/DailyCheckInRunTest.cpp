@@ -1,6 +1,7 @@
 // The daily check-in in the whole client against the loopback server: the location's periodic check opens
 // the check-in popup while the story location's main loop runs, its reward is taken once through the
-// reward popup (the double's calendar grants it into the progress), and no second take is offered.
+// reward popup (the double's calendar grants it into the progress), and no second take is offered. Each card
+// shows its reward's visual: the shop card of the product the reward names.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
             GameShared::Config::DailyCheckInRewardConfig reward;
             reward.StaticId = i;
             reward.Reward = GameShared::Config::RewardConfig({{"currency_blooddrop", 40 + i}});
-            reward.Visual = "blood";
+            reward.Visual = "blood_pack_small";
             reward.Count = 40 + i;
             root.DailyCheckInRewards.push_back(reward);
         }
@@ -74,14 +75,25 @@ TEST_F(DailyCheckInRunTest, TheLocationOffersTheCheckInAndItsRewardIsTakenOnce) 
     ASSERT_NE(checkInModel, nullptr);
     EXPECT_EQ(checkInModel->CurrentRewardIndex(), 0);
     EXPECT_FALSE(checkInModel->WasReset());
-    EXPECT_EQ(checkIn->Cards().size(), 3u);
+    ASSERT_EQ(checkIn->Cards().size(), 3u) << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    for (auto* card : checkIn->Cards()) {
+        ASSERT_NE(card->InstantiatedObject(), nullptr)
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        EXPECT_EQ(card->InstantiatedObject()->GetTransform()->Parent(), card->_rewardContainer.Get());
+        ASSERT_NE(card->InstantiatedDrawer(), nullptr);
+        EXPECT_EQ(card->InstantiatedDrawer()->ShownVisual(), "reward_blood") << "the product's reward visual";
+    }
+    EXPECT_EQ(checkIn->Cards()[2]->InstantiatedDrawer()->Target()->RewardWithCountConfig.Count(), 42u);
 
     auto& blood = *GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate("currency_blooddrop");
     const auto before = blood.Count();
     checkInModel->ProcessClickGetButton();
     ASSERT_TRUE(
         FramesUntil([&] { return Shown<DailyRewardPopupView>("DailyRewardPopupView") != nullptr; }, 20));
-    auto rewardModel = Shown<DailyRewardPopupView>("DailyRewardPopupView")->Target();
+    auto* rewardPopup = Shown<DailyRewardPopupView>("DailyRewardPopupView");
+    ASSERT_NE(rewardPopup->_dailyRewardCardDrawer->InstantiatedDrawer(), nullptr);
+    EXPECT_EQ(rewardPopup->_dailyRewardCardDrawer->InstantiatedDrawer()->ShownVisual(), "reward_blood");
+    auto rewardModel = rewardPopup->Target();
     ASSERT_NE(rewardModel, nullptr);
     // A double tap takes once.
     rewardModel->ProcessClickGetButton();

@@ -2,8 +2,9 @@
 // configuration offering it and the account's wallet-connection login linked, the tab shows the linked
 // address, its rewards page lists the MEXC registration reward, whose card opens the MEXC id popup; an id
 // that is no number is refused on the client, a number is claimed and the card shows the reward paid. The
-// NFT page opens the character claim, which uploads the avatar and the NFT card, starts the transfer and
-// polls its status until the server reports it transferred.
+// NFT page opens the character claim, which uploads the avatar and the NFT card (photographed with the
+// player's look in the photo screen's character viewer), starts the transfer and polls its status until the
+// server reports it transferred.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Engine/Animator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Toggle.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -21,6 +23,12 @@
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/Configs/ShopConfigs.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
+#include "Gameplay/Shop/UI/PurchasePopups.h"
+#include "Gameplay/ShopWindow/InAppShopPopup.h"
+#include "Gameplay/Wallet/NftPhotoScreen.h"
 #include "Gameplay/Wallet/UI/ZylRewardDrawers.h"
 #include "Gameplay/Wallet/UI/ZylRewardPopups.h"
 #include "Integration/AppRunFixture.h"
@@ -34,6 +42,7 @@
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Services/Wallets/IWalletManager.h"
+#include "Support/ConfigRootJson.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "server/NftClaimAnswers.h"
 #include "server/ScriptedAnswers.h"
@@ -74,10 +83,12 @@ protected:
         TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
         BeforeStart();
         StartApp(3, true);
+        AfterStart();
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
     }
 
     virtual void BeforeStart() {}
+    virtual void AfterStart() {}
 
     std::vector<std::string> Tail() const {
         auto lines = log->Lines();
@@ -201,6 +212,71 @@ TEST_F(PlayToEarnRunTest, TheTabShowsTheLinkedWalletAndItsRewardsCardClaimsTheMe
     EXPECT_FALSE(mexc->claimStateObjects[0]->ActiveSelf());
 }
 
+// The shop's blood category lists the MEXC registration as a promo-exchange product.
+class PromoExchangeRunTest : public PlayToEarnRunTest {
+protected:
+    static constexpr const char* Promo = "promo_register_mexc";
+
+    void BeforeStart() override {
+        auto root = Wire::Deserialize<GameShared::Config::SharedConfigRoot>(PlayToEarnRoot(),
+                                                                            Wire::CompressedOptions);
+        for (auto& config : root.ClientConfigs) {
+            if (config.StaticId.Str() != "purchases") continue;
+            auto purchases = nlohmann::json::parse(config.JsonData.Str());
+            for (auto& category : purchases["Categories"])
+                if (category["Id"] == 1) category["Products"].insert(category["Products"].begin(), Promo);
+            purchases["Promo"] = nlohmann::json::array({{{"Id", Promo}, {"IsAvailable", true}}});
+            config.JsonData = Wire::Text(purchases.dump());
+        }
+        server.SetConfigRoot(Wire::Serialize(root, Wire::CompressedOptions));
+    }
+    void AfterStart() override {
+        auto module =
+            Core::App::GlobalConfig()->GetConfigOfType<Gameplay::Shop::Configs::InAppModuleConfig>();
+        ASSERT_NE(module, nullptr);
+        auto promo = std::make_shared<Gameplay::Shop::Configs::PromoExchangeConfig>();
+        promo->_id = Promo;
+        promo->_uncollectedName = "shop/promo_mexc";
+        promo->_collectedName = "shop/promo_mexc_done";
+        promo->_icon = "icon_currency_blooddrop";
+        promo->_zylRewardType = GameShared::Nft::Data::ZylReward::RegisterMexc;
+        module->SetPromoExchangeConfigs({promo});
+    }
+};
+
+TEST_F(PromoExchangeRunTest, TheExchangePopupsJoinOpensTheMexcPopupAndClosesItself) {
+    TravelFromTheFirstLocationToTheLobby();
+    if (HasFatalFailure()) return;
+    auto wallet = Core::App::WalletManager();
+    ASSERT_TRUE(FramesUntil([&] { return wallet && wallet->IsWalletSynchronized(); }, 400));
+    auto* panel = Shown<Gameplay::Lobby::Navigation::NavigationPanel>("NavigationPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* shopButton = panel->GetTransform()->Find("OpenShopButton");
+    ASSERT_NE(shopButton, nullptr);
+    Tap(shopButton->GetGameObject()->GetComponent<Engine::Button>());
+    using Gameplay::ShopWindow::InAppShopPopupView;
+    auto* shop = WaitFor<InAppShopPopupView>(Gameplay::ShopWindow::InAppShopPopupViewModel::ViewId);
+    ASSERT_NE(shop, nullptr);
+    Engine::Button* promoButton = nullptr;
+    for (auto* card : shop->drawer->itemsDrawer->Items())
+        if (auto* selector = dynamic_cast<Gameplay::Shop::UI::PromoExchangeProductSelectorDrawer*>(card))
+            promoButton = selector->_buttons.empty() ? nullptr : selector->_buttons.front().Get();
+    ASSERT_NE(promoButton, nullptr) << "the blood category lists the exchange";
+    Tap(promoButton);
+    if (HasFatalFailure()) return;
+    using Gameplay::Shop::UI::InAppPromoExchangePopupView;
+    auto* exchange = WaitFor<InAppPromoExchangePopupView>(InAppPromoExchangePopupView::ScreenId);
+    ASSERT_NE(exchange, nullptr);
+
+    Tap(exchange->joinButton.Get());
+    if (HasFatalFailure()) return;
+    ASSERT_NE(WaitFor<WalletUI::ZylRewardMexcPopupView>(WalletUI::ZylRewardMexcPopupViewModel::ViewId),
+              nullptr);
+    EXPECT_TRUE(FramesUntil([&] { return !exchange->IsVisible(); }, 20))
+        << "the exchange popup closed itself";
+    EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
+}
+
 // With the client's own image service: its photos are uploaded to the double's image routes.
 class NftClaimRunTest : public PlayToEarnRunTest {
 protected:
@@ -262,9 +338,35 @@ TEST_F(NftClaimRunTest, TheNftPageClaimsTheCharacterAndPollsUntilTheServerReport
     Tap(confirm->yesButton.Get());
     if (HasFatalFailure()) return;
 
+    // While the NFT card is photographed, the photo screen's viewer shows the player's own look, animated
+    // even unseen; the viewer is cleaned with the photo.
+    Gameplay::Wallet::NftPhotoScreen* photoScreen = nullptr;
+    bool lookShownForThePhoto = false;
+    bool animatedUnseen = false;
     ASSERT_TRUE(FramesUntil(
-        [] { return AccountPrefsManager::TempTransferStatus() == TransferStatus::InProgress; }, 1200))
+        [&] {
+            // Made on the first photo of its kind.
+            if (!photoScreen)
+                photoScreen = Core::App::UIManager()->GetUiElement<Gameplay::Wallet::NftPhotoScreen>(
+                    "NftPhotoScreen", false, nullptr, -1);
+            if (photoScreen && photoScreen->IsVisible() && photoScreen->characterUIViewer) {
+                auto* preview = photoScreen->characterUIViewer->Preview();
+                lookShownForThePhoto =
+                    lookShownForThePhoto ||
+                    (preview && preview->CustomizationInfo() == player->TryCustomizationInfo());
+                auto* animator = photoScreen->ShownAnimator();
+                animatedUnseen =
+                    animatedUnseen ||
+                    (animator && animator->CullingMode() == Engine::AnimatorCullingMode::AlwaysAnimate);
+            }
+            return AccountPrefsManager::TempTransferStatus() == TransferStatus::InProgress;
+        },
+        1200))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    ASSERT_NE(photoScreen, nullptr);
+    EXPECT_TRUE(lookShownForThePhoto);
+    EXPECT_TRUE(animatedUnseen);
+    EXPECT_FALSE(photoScreen->characterUIViewer->IsInitialized()) << "cleaned after the photo";
     EXPECT_EQ(claims->Starts(), 1);
     EXPECT_EQ(AccountPrefsManager::NftID(), TestServer::NftClaimRecord::NewPlayerId);
     std::vector<std::string> routes;

@@ -9,6 +9,7 @@
 
 #include "Core/App.h"
 #include "Core/Effects/VisualEffects.h"
+#include "Core/Graphics/BenchmarkFramerateTest.h"
 #include "Engine/Animator.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
@@ -68,6 +69,16 @@ TEST_F(RenderingRunTest, StartUpWritesTheFadeGlobalsAndRegistersTheDevice) {
     EXPECT_FLOAT_EQ(Rendering::NearCamFadeSettings::DistanceRange(), 1.0f);
     ASSERT_NE(fading->ModuleConfig(), nullptr);
     EXPECT_FLOAT_EQ(fading->ModuleConfig()->FadeSwitchSqrDistance(), 6.25f) << "the checked-in module";
+
+    // The testers' frame-rate benchmark stands after the device, kept by this development flavour.
+    auto* benchmark = Engine::Object::FindObjectOfType<Core::Graphics::BenchmarkFramerateTest>();
+    ASSERT_NE(benchmark, nullptr);
+    auto* device = Engine::Object::FindObjectOfType<Rendering::SetDeviceInfo>();
+    ASSERT_NE(device, nullptr);
+    const auto* app = benchmark->GetTransform()->Parent();
+    ASSERT_EQ(app, device->GetTransform()->Parent());
+    EXPECT_GT(benchmark->GetTransform()->GetSiblingIndex(), device->GetTransform()->GetSiblingIndex());
+    EXPECT_FALSE(log->Contains("Benchmark copied to buffer")) << "it runs only when a tester starts it";
 }
 
 TEST_F(RenderingRunTest, StoryLocationScenerySetsItsImpostorsByTheDeviceTier) {

@@ -13,16 +13,25 @@
 
 namespace IntegrationTests {
 
-inline std::vector<std::uint8_t> UnionsForNewcomers() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.json"));
-    auto json = nlohmann::json::parse(in);
+// The readable root's alliances opened to newcomers, in place.
+inline void UnionsOpenToNewcomers(nlohmann::json& json) {
     for (auto& config : json["18 ClientConfigs"])
         if (config["0 StaticId"] == "unlock_online_conditions")
             config["1 JsonData"]["$json"]["Unions"] = {{"Level", 0}, {"LocationID", ""}, {"QuestID", ""}};
     for (auto& level : json["58 PowerLevels"]) level["3 UnionLimit"] = 3;
+}
+
+inline std::vector<std::uint8_t> ToCompressedRoot(const nlohmann::json& json) {
     const auto root =
         Wire::Deserialize<GameShared::Config::SharedConfigRoot>(ConfigRootJson::ToMessagePack(json));
     return Wire::Serialize(root, Wire::CompressedOptions);
+}
+
+inline std::vector<std::uint8_t> UnionsForNewcomers() {
+    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.json"));
+    auto json = nlohmann::json::parse(in);
+    UnionsOpenToNewcomers(json);
+    return ToCompressedRoot(json);
 }
 
 }  // namespace IntegrationTests

@@ -49,7 +49,6 @@ const std::vector<std::string>& Floors() {
         "Gameplay/DailyCheckIn",
         "Gameplay/BloodVisuals",
         "Gameplay/Mail",
-        "Gameplay/Wallet",
         "Gameplay/ArcadeGames",
         "Gameplay/Dungeons",
         "Gameplay/Battle",
@@ -57,6 +56,8 @@ const std::vector<std::string>& Floors() {
         "Gameplay/Configuration",
         "Gameplay/Pursuing",
         "Gameplay/Customization",
+        // The NFT photo screen shows the character through the look's viewer.
+        "Gameplay/Wallet",
         "Gameplay/Progression",
         "Gameplay/Unions",
         "Gameplay/Equipment",

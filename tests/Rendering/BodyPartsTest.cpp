@@ -6,6 +6,7 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Mesh.h"
+#include "Engine/MeshFilter.h"
 #include "Engine/Renderer.h"
 #include "Engine/Transform.h"
 #include "Rendering/BodyParts.h"
@@ -158,6 +159,92 @@ TEST_F(BodySwapTest, TransformPathRunsFromBelowTheModelRootToTheTarget) {
     EXPECT_EQ(FBXMeshesStorage::GetTransformPath(c->GetTransform(), armRenderer->GetTransform()),
               "Vampire/A/B/C")
         << "a parent that is no ancestor runs to the top";
+}
+
+TEST_F(BodySwapTest, ConfiguratorSwapsItsOwnCharactersPartsWhenEnabled) {
+    auto shared = std::make_shared<FBXMeshesStorage>(library);
+    character->SetActive(false);
+    auto* configurator = character->AddComponent<BodyPartConfigurator>();
+    configurator->state = BodyState::All();
+    configurator->state.ArmL = ArmFlags(false, false, false, true, true);
+    configurator->skins.ArmLSkins.push_back({"Body/ArmL", armRenderer, {}});
+    configurator->library = shared;
+    EXPECT_EQ(armRenderer->SharedMesh(), nullptr);
+    character->SetActive(true);
+    EXPECT_EQ(armRenderer->SharedMesh(), variant->SharedMesh());
+    ASSERT_EQ(armRenderer->Bones().size(), 2u);
+    EXPECT_EQ(armRenderer->Bones()[0].Get(), bones.at("Hand_L")) << "the lookup of its own object";
+
+    // Hidden on the next enabling; without a library only a message naming the character.
+    configurator->SetEnabled(false);
+    configurator->state.ArmL.Disable();
+    configurator->SetEnabled(true);
+    EXPECT_EQ(armRenderer->SharedMesh(), nullptr);
+    EXPECT_FALSE(armRenderer->GetGameObject()->ActiveSelf());
+    configurator->SetEnabled(false);
+    configurator->library = nullptr;
+    configurator->SetEnabled(true);
+    EXPECT_EQ(log->Lines(Engine::LogType::Error),
+              std::vector<std::string>{"No FBX-library provided to <BodySkins> in <Vampire>"});
+}
+
+TEST_F(BodySwapTest, FixedMeshGoesOnTheRenderersSkeletonBelowItsRootBoneWhenMade) {
+    // The renderer's skeleton: a root bone of its own, with a Hand_L of its own below it.
+    auto* rig = Engine::GameObject::Create("Rig", character->GetTransform());
+    auto* hand = Engine::GameObject::Create("Hand_L", rig->GetTransform());
+    auto* object = Engine::GameObject::Create("Cape");
+    object->SetActive(false);
+    auto* renderer = object->AddComponent<Engine::SkinnedMeshRenderer>();
+    renderer->SetRootBone(rig->GetTransform());
+    auto* fixed = object->AddComponent<UpdateSkinnedMeshComp>();
+    fixed->_fbxSkin = variant;
+    fixed->_boundsOffset = {0.0f, 0.4f, 0.0f};
+    object->SetActive(true);
+    EXPECT_EQ(renderer->SharedMesh(), variant->SharedMesh()) << "its own object's renderer";
+    ASSERT_EQ(renderer->Bones().size(), 2u);
+    EXPECT_EQ(renderer->Bones()[0].Get(), hand->GetTransform()) << "not the character's other Hand_L";
+    EXPECT_EQ(renderer->LocalBounds().extents, (Engine::Vector3{1, 1.2f, 1}));
+
+    // Nothing to copy: the renderer keeps what it has.
+    auto* idle = Engine::GameObject::Create("Idle");
+    auto* kept = idle->AddComponent<Engine::SkinnedMeshRenderer>();
+    kept->SetSharedMesh(std::make_shared<Engine::Mesh>("kept"));
+    idle->AddComponent<UpdateSkinnedMeshComp>();
+    EXPECT_EQ(kept->SharedMesh()->Name(), "kept");
+}
+
+TEST_F(BodyPartsTest, RefreshIndexesSkinsAndTheMeshesNoSkinUses) {
+    FBXMeshesStorage storage("Props");
+    storage.Refresh();
+    EXPECT_EQ(log->Lines(Engine::LogType::Error),
+              std::vector<std::string>{"MeshPathsStorage.Refresh(): FBX is null"});
+
+    const auto model = [](const char* name, std::shared_ptr<Engine::Mesh> skinMesh,
+                          std::shared_ptr<Engine::Mesh> plain) {
+        auto* root = Engine::GameObject::Create(name);
+        auto* body = Engine::GameObject::Create("Body", root->GetTransform());
+        auto* arm = Engine::GameObject::Create("ArmL", body->GetTransform());
+        arm->SetActive(false);
+        arm->AddComponent<Engine::SkinnedMeshRenderer>()->SetSharedMesh(skinMesh);
+        // The skin's own mesh again under a filter: indexed once, as the skin.
+        arm->AddComponent<Engine::MeshFilter>()->SetSharedMesh(skinMesh);
+        auto* sword = Engine::GameObject::Create("Sword", root->GetTransform());
+        sword->AddComponent<Engine::MeshFilter>()->SetSharedMesh(plain);
+        return root;
+    };
+    auto arm = std::make_shared<Engine::Mesh>("arm");
+    auto sword = std::make_shared<Engine::Mesh>("sword");
+    auto sword2 = std::make_shared<Engine::Mesh>("sword2");
+    storage.SetFbxs(
+        {model("ModelA", arm, sword), model("ModelB", std::make_shared<Engine::Mesh>("arm2"), sword2)});
+    storage.Refresh();
+    EXPECT_EQ(storage.SkinKeys(), (std::vector<std::string>{"Body/ArmL", "Body/ArmL"}));
+    EXPECT_EQ(storage.SimpleMeshKeys(), (std::vector<std::string>{"Sword", "Sword"}));
+    ASSERT_NE(storage.TryGetSkin("Body/ArmL"), nullptr);
+    EXPECT_EQ(storage.TryGetSkin("Body/ArmL")->SharedMesh()->Name(), "arm2") << "the later model wins";
+    EXPECT_EQ(storage.TryGetSimpleMesh("Sword"), sword2);
+    EXPECT_EQ(storage.TryGetSimpleMesh("Shield"), nullptr);
+    EXPECT_EQ(log->Lines(Engine::LogType::Error).size(), 1u);
 }
 
 }  // namespace

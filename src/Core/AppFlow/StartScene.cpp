@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/BuildFlavourMarkers.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Graphics/BenchmarkFramerateTest.h"
 #include "Core/Graphics/RenderingModuleConfig.h"
 #include "Core/Media/AudioManager.h"
 #include "Engine/GameObject.h"
@@ -36,6 +38,11 @@ App* BuildStartScene(std::shared_ptr<Data::GlobalConfig::GlobalConfig> config) {
     // The device decides whether far scenery may be drawn as impostors, and at which quality.
     Engine::GameObject::Create("DeviceInfo", appObject->GetTransform())
         ->AddComponent<::Rendering::SetDeviceInfo>();
+    // The testers' frame-rate benchmark, after the device is registered (its report names the tier); a
+    // production build drops it.
+    auto* benchmark = Engine::GameObject::Create("BenchmarkFramerateTest", appObject->GetTransform());
+    benchmark->AddComponent<BuildFlavours::DestroyOnProduction>();
+    benchmark->AddComponent<Graphics::BenchmarkFramerateTest>();
     auto* intro = Engine::GameObject::Create(Meta::AccountManager::IntroHandler::ObjectName);
     intro->AddComponent<Meta::AccountManager::IntroHandler>();
     intro->SetActive(false);

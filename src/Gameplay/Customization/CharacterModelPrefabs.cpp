@@ -27,6 +27,7 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Meta/CameraManager/CameraManager.h"
+#include "Rendering/ClothesShadingComponents.h"
 #include "Rendering/NearCamFadeObject.h"
 #include "Utils/ValueChangers/LightColorChanger.h"
 #include "Utils/ValueChangers/LightIntensityChanger.h"
@@ -184,6 +185,10 @@ CustomizableCharacterView* CharacterModelPrefabs::AddLookHooks(Engine::GameObjec
         if (type == AttachmentType::Сloak) {
             auto* cloth = object->AddComponent<Engine::MeshRenderer>();
             cloth->SetSharedMaterial(std::make_shared<Engine::Material>("vampire_cloak"));
+            // The cloth's colour and fabric set from the object itself (idle until a scene or tester sets
+            // them).
+            object->AddComponent<Rendering::SetClothesColorComp>();
+            object->AddComponent<Rendering::SetClothesFabricComp>();
             CustomizableCharacterView::CustomizationGroups cloak;
             cloak._id = "cloak";
             cloak._materials = {CustomizableCharacterView::MeshMaterialsGroup(cloth)};

@@ -12,6 +12,8 @@
 #include "Gameplay/Notifications/HeadlessLocalNotifications.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
+#include "Gameplay/Unions/IUnionManager.h"
+#include "Gameplay/Unions/ShareBloodService.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/GameShared/GameConstants.h"
 #include "Services/Localization/ILocalizationService.h"
@@ -40,6 +42,12 @@ std::optional<Notifications::NotificationsGameplayState> ReadNotificationsGamepl
         state.dungeonLifetime = std::chrono::duration_cast<Wire::TimeSpan>(dungeons->Lifetime());
         state.dungeonWaitPeriod = std::chrono::duration_cast<Wire::TimeSpan>(dungeons->WaitPeriod());
     }
+    if (const auto unions = services.TryGetService<Unions::IUnionManager>())
+        if (const auto* shareBlood = unions->ShareBlood()) {
+            state.shareBloodAvailable = shareBlood->IsNotificationAvailableToSchedule();
+            if (state.shareBloodAvailable) state.shareBloodResetDate = shareBlood->CalculateResetDate();
+            state.refreshUnionBloodPeriod = shareBlood->RefreshUnionBloodPeriod();
+        }
     state.eventLocationsUnlocked = locations->IsEventLocationsUnlocked();
     if (const auto& next = locations->NextLocationScenario()) state.nextEventStart = next->StartTime;
     for (const auto& scenario : locations->GetLocationScenarios())

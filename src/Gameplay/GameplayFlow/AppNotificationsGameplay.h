@@ -7,7 +7,7 @@
 namespace Gameplay::GameplayFlow {
 
 // The running gameplay as the local reminders read it: none without a gameplay session or before its flow
-// runs. The alliances' blood sharing is not part of the client yet: no share-blood reminder is due.
+// runs; the share-blood reminders follow the alliances' blood sharing (available with an active ally).
 std::optional<Notifications::NotificationsGameplayState> ReadNotificationsGameplayState();
 
 // The controller's dependencies in the running app: this machine's headless notification facility, the

@@ -11,6 +11,7 @@
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/PurchasingManager.h"
+#include "Gameplay/Shop/UI/PurchasePopups.h"
 #include "Gameplay/Wallet/PromoExchangeLinks.h"
 #include "Gameplay/Wallet/UI/AppZylRewardScreensEnvironment.h"
 #include "Gameplay/Wallet/UI/ZylRewardPopups.h"
@@ -146,7 +147,10 @@ void AppTransactionsEnvironment::ShowMessage(const std::string& key) {
 }
 
 void AppTransactionsEnvironment::HidePromoExchangePopup() {
-    // The shop shows no promo-exchange popup of its own in this client: nothing is open to hide.
+    using Shop::UI::InAppPromoExchangePopupView;
+    using Shop::UI::InAppPromoExchangePopupViewModel;
+    Core::App::RequireUIManager()->ViewHide<InAppPromoExchangePopupView, InAppPromoExchangePopupViewModel>(
+        InAppPromoExchangePopupView::ScreenId);
 }
 
 void AppTransactionsEnvironment::ShowToast(const std::string& itemName, double amount, double seconds) {

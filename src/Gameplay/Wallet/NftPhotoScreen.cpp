@@ -11,6 +11,10 @@
 #include "Engine/PhotoCapture.h"
 #include "Engine/Ref.h"
 #include "Engine/Texture.h"
+#include "Gameplay/Customization/CharacterCreator.h"
+#include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Tasks/Waits.h"
 
@@ -42,11 +46,22 @@ Tasks::Task<std::shared_ptr<Engine::Texture2D>> NftPhotoScreen::CapturePhoto(
     co_return photo;
 }
 
-Tasks::Task<void> NftPhotoScreen::Initialize(std::shared_ptr<Player::ICustomizationInfo> /*customization*/) {
+Tasks::Task<void> NftPhotoScreen::Initialize(std::shared_ptr<Player::ICustomizationInfo> customization) {
     auto token = DestroyCancellationToken();
     Engine::Debug::Log(Engine::Format("{0} Initialize", GetGameObject()->Name()));
     auto& camera = NftCamera();
     Show();
+    if (!customization)
+        if (const auto player = GameplayFlow::TryGameplayService<Player::PlayerInfo>())
+            customization = player->TryCustomizationInfo();
+    if (auto* viewer = characterUIViewer.Get(); viewer && customization) {
+        viewer->Bind(std::move(customization));
+        auto* preview = viewer->Preview();
+        auto* creator = preview ? preview->Creator() : nullptr;
+        _animator = creator ? creator->CharacterAnimator() : nullptr;
+        if (auto* animator = _animator.Get())
+            animator->SetCullingMode(Engine::AnimatorCullingMode::AlwaysAnimate);
+    }
     // The photo camera is on only while a photo is taken.
     camera.SetEnabled(true);
     co_await Tasks::NextFrame(token);
@@ -56,6 +71,7 @@ Tasks::Task<void> NftPhotoScreen::Initialize(std::shared_ptr<Player::ICustomizat
 void NftPhotoScreen::Deinitialize() {
     Engine::Debug::Log(Engine::Format("{0} Deinitialize", GetGameObject()->Name()));
     Hide();
+    if (auto* viewer = characterUIViewer.Get()) viewer->Clean();
     auto* cameras = Core::App::CameraManager();
     if (auto* camera = cameras ? cameras->NFTCamera() : nullptr) camera->SetEnabled(false);
 }

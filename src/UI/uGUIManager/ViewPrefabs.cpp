@@ -451,8 +451,11 @@ void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
         BloodFlowLayouts::BloodFlow(Under(panel), "BloodFlowRivuruvSenseAnimation");
 }
 
-// The character photo screens: nothing to lay out, the screen photographs what its camera sees.
-void PhotoScreenLayout(Gameplay::Wallet::NftPhotoScreen& /*screen*/) {}
+// The character photo screens: the viewer the photo camera sees the character in.
+void PhotoScreenLayout(Gameplay::Wallet::NftPhotoScreen& screen) {
+    screen.characterUIViewer =
+        Gameplay::Customization::AddCharacterViewer(Under(screen), Core::App::PreviewManager(), 600.0f);
+}
 
 // One group toggle of the sense panel: the switch and the look it shows while the group is visible.
 Gameplay::Location::UI::SenseGroupVisibilityToggle* SenseGroupToggle(Transform* parent,

@@ -3,12 +3,15 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/Clock.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInGeometry.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/GameShared/GameConstants.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -157,6 +160,64 @@ TEST_F(DailyCheckInScreensTest, AFailureOtherThanTheServersAlsoGivesTheButtonsBa
     EXPECT_THROW(take.Result(), std::runtime_error);
     EXPECT_FALSE(model->RewardTaken());
     EXPECT_EQ(closes, 0);
+}
+
+// The card's reward visual: the plain reward (not the ad-doubled one) with the card's count, made from the
+// template of the visual the reward controller names; a visual it refuses leaves no card and says why.
+class RewardCards final : public Gameplay::Shop::UI::IGiftCardEnvironment {
+public:
+    std::optional<Gameplay::Shop::Configs::RewardWithCountConfig> RewardConfig(
+        const std::string& visual, std::uint32_t count,
+        std::vector<Gameplay::Items::InventoryItemPair> items) override {
+        if (visual == "no_product")
+            throw std::out_of_range("GetRewardWithCountConfig product not found: " + visual);
+        asked.push_back(visual + " x" + std::to_string(count) + " " + items.at(0).Id() + " " +
+                        std::to_string(items.at(0).Count()));
+        return Gameplay::Shop::Configs::RewardWithCountConfig("reward_blood", count, 0, false,
+                                                              std::move(items));
+    }
+    std::string CardTemplate(const std::string&) override { return "ShopProductCard"; }
+    Engine::GameObject* CreateObject(const std::string& id, Engine::Transform* parent) override {
+        auto* object = Engine::GameObject::Create(id, parent);
+        object->AddComponent<Gameplay::Shop::UI::RewardVisualDataDrawer>();
+        made.push_back(object);
+        return object;
+    }
+    void DestroyObject(Engine::GameObject* object) override { Engine::Object::Destroy(object); }
+    std::vector<std::string> asked;
+    std::vector<Engine::GameObject*> made;
+};
+
+TEST_F(DailyCheckInScreensTest, ACardShowsThePlainRewardsVisualAndReplacesItOnTheNextDraw) {
+    auto* card =
+        Engine::GameObject::Create("Card")->AddComponent<Gameplay::DailyCheckIn::UI::DailyRewardCardDrawer>();
+    card->_rewardContainer = Engine::GameObject::Create("Reward", card->GetTransform())->GetTransform();
+    auto cards = std::make_shared<RewardCards>();
+    card->SetEnvironment(cards);
+    Gameplay::Ads::RewardWithAd reward;
+    reward.Reward = {{"currency_blooddrop", 40}};
+    reward.RewardWithAdWatched = {{"currency_blooddrop", 80}};
+    card->Draw(DailyCheckInReward(reward, "blood_pack_small", 40, false));
+    EXPECT_EQ(cards->asked, std::vector<std::string>{"blood_pack_small x40 currency_blooddrop 40"});
+    ASSERT_NE(card->InstantiatedObject(), nullptr);
+    EXPECT_EQ(card->InstantiatedObject()->GetTransform()->Parent(), card->_rewardContainer.Get());
+    ASSERT_NE(card->InstantiatedDrawer(), nullptr);
+    EXPECT_EQ(card->InstantiatedDrawer()->Target()->RewardWithCountConfig.Count(), 40u);
+
+    auto* first = card->InstantiatedObject();
+    card->Draw(DailyCheckInReward(reward, "blood_pack_small", 40, false));
+    Frames(1);
+    EXPECT_EQ(cards->made.size(), 2u);
+    EXPECT_NE(card->InstantiatedObject(), first);
+    EXPECT_EQ(card->_rewardContainer->ChildCount(), 1u) << "the earlier visual is gone";
+
+    card->Draw(DailyCheckInReward(reward, "no_product", 40, false));
+    Frames(1);
+    EXPECT_EQ(card->InstantiatedObject(), nullptr);
+    EXPECT_EQ(card->_rewardContainer->ChildCount(), 0u);
+    EXPECT_EQ(log->Lines(Engine::LogType::Error),
+              std::vector<std::string>{
+                  "DailyRewardCardDrawer GetRewardWithCountConfig product not found: no_product"});
 }
 
 }  // namespace

@@ -134,6 +134,9 @@ Tasks::Task<void> DailyRewardPopupViewModel::TakeReward(bool watchAd) {
 
 void DailyRewardCardDrawer::Draw(const DailyCheckIn::DailyCheckInReward& reward) {
     if (auto* text = _countText.Get()) text->SetText(std::to_string(reward.Count));
+    if (_environment)
+        _card.Show(*_environment, _rewardContainer.Get(), reward.Visual, reward.Count,
+                   reward.RewardWithAd.Reward, "DailyRewardCardDrawer");
 }
 
 void DailyCheckInCheckpoint::Setup(std::int32_t index, bool isActive) {
@@ -207,6 +210,8 @@ void DailyCheckInPopupView::Draw(const std::shared_ptr<DailyCheckInPopupViewMode
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         auto* card = ChildWith<DailyRewardCardDrawer>(content, "Card" + std::to_string(i));
         card->_countText = ChildWith<Engine::Text>(Under(*card), "Count");
+        card->_rewardContainer = Under(Child(Under(*card), "Reward"));
+        card->SetEnvironment(_cardEnvironment);
         card->Draw(*rewards[i]);
         card->SetCollected(static_cast<std::int32_t>(i) < model->CurrentRewardIndex());
         auto* rect = RectOf(card->GetGameObject());
@@ -353,6 +358,7 @@ void DailyCheckInLayouts::CheckInPopup(DailyCheckInPopupView& view) {
     scroll->SetViewport(viewport);
     scroll->SetContent(content);
     view._scrollRect = scroll;
+    view._cardEnvironment = std::make_shared<Shop::UI::AppGiftCardEnvironment>();
     // The line and the button move with the cards.
     auto* line = ChildWith<DailyRewardsProgressLine>(content, "ProgressLine");
     line->_backgroundLine = RectOf(Child(Under(*line), "BackgroundLine"));
@@ -367,6 +373,8 @@ void DailyCheckInLayouts::CheckInPopup(DailyCheckInPopupView& view) {
 void DailyCheckInLayouts::RewardPopup(DailyRewardPopupView& view) {
     auto* card = ChildWith<DailyRewardCardDrawer>(Under(view), "Card");
     card->_countText = ChildWith<Engine::Text>(Under(*card), "Count");
+    card->_rewardContainer = Under(Child(Under(*card), "Reward"));
+    card->SetEnvironment(std::make_shared<Shop::UI::AppGiftCardEnvironment>());
     view._dailyRewardCardDrawer = card;
     view._getContainer = Child(Under(view), "GetContainer");
     view._getButton = ::UI::uGUIManager::LayoutBuilders::Button(Under(view._getContainer.Get()), "GetButton");

@@ -20,6 +20,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
+#include "Gameplay/Shop/UI/OfferPopups.h"
 #include "Network/GameShared/Wire/WireTypes.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
@@ -80,18 +81,28 @@ private:
     bool _rewardTaken = false;
 };
 
-// One reward card of the strip or of the reward popup: the count it shows and its brightness.
+// One reward card of the strip or of the reward popup: the reward's visual (the card template of its
+// visual in the container, always the plain amount), the count and the brightness.
 class DailyRewardCardDrawer : public Engine::Component {
 public:
     Engine::Ref<Engine::Text> _countText;
+    Engine::Ref<Engine::Transform> _rewardContainer;
     float _brightnessCollected = 0.3f;
 
+    void SetEnvironment(std::shared_ptr<Shop::UI::IGiftCardEnvironment> environment) {
+        _environment = std::move(environment);
+    }
     void Draw(const DailyCheckIn::DailyCheckInReward& reward);
+    // The reward visual made by the last draw; nullptr without one.
+    Engine::GameObject* InstantiatedObject() const { return _card.Object(); }
+    Shop::UI::RewardVisualDataDrawer* InstantiatedDrawer() const { return _card.Drawer(); }
     void SetCollected(bool isCollected) { _brightness = isCollected ? _brightnessCollected : 1.0f; }
     float Brightness() const { return _brightness; }
 
 private:
     float _brightness = 1.0f;
+    std::shared_ptr<Shop::UI::IGiftCardEnvironment> _environment;
+    Shop::UI::RewardCardInstance _card;
 };
 
 // A day mark of the progress line.
@@ -147,6 +158,8 @@ public:
     Engine::Ref<Engine::GameObject> _resetPopup;
     // The card spacing of the strip's layout (editor data).
     float _cardSpacing = 240.0f;
+    // What the strip's cards make their reward visuals with.
+    std::shared_ptr<Shop::UI::IGiftCardEnvironment> _cardEnvironment;
 
     const std::vector<DailyRewardCardDrawer*>& Cards() const { return _cards; }
     float LeftPadding() const { return _leftPadding; }

@@ -48,37 +48,47 @@ void SetTerm(const std::vector<Engine::Ref<Engine::Localize>>& texts, const std:
 
 // ---- cards ----
 
+RewardVisualDataDrawer* RewardCardInstance::Show(IGiftCardEnvironment& environment,
+                                                 Engine::Transform* container, const std::string& visual,
+                                                 std::uint32_t count,
+                                                 std::vector<Items::InventoryItemPair> items,
+                                                 const std::string& owner) {
+    if (auto* previous = _instantiated.Get()) environment.DestroyObject(previous);
+    _instantiated = nullptr;
+    _drawer = nullptr;
+    if (!container) return nullptr;
+    std::optional<Configs::RewardWithCountConfig> reward;
+    try {
+        reward = environment.RewardConfig(visual, count, std::move(items));
+    } catch (const std::exception& failure) {
+        Engine::Debug::LogError(owner + " " + failure.what());
+        return nullptr;
+    }
+    if (!reward) return nullptr;
+    const auto templateId = environment.CardTemplate(reward->Visual());
+    auto* card = templateId.empty() ? nullptr : environment.CreateObject(templateId, container);
+    if (!card) {
+        Engine::Debug::LogError(owner + " no reward card for " + reward->Visual());
+        return nullptr;
+    }
+    _instantiated = card;
+    _drawer = card->GetComponentInChildren<RewardVisualDataDrawer>(true);
+    if (auto* drawer = _drawer.Get())
+        drawer->Bind(
+            std::make_shared<const Configs::RewardVisualData>(std::move(*reward), std::nullopt, false, ""));
+    return _drawer.Get();
+}
+
 void ClientGiftStaticDrawer::Draw(
     const std::shared_ptr<const GameShared::Static::Core::ClientGiftStatic>& gift) {
     if (!gift) return;
     _visual = gift->Visual;
     if (auto* text = countText.Get()) text->SetText(std::to_string(gift->Count));
-    auto* container = rewardContainer.Get();
-    if (!_environment || !container) return;
+    if (!_environment) return;
     std::vector<Items::InventoryItemPair> items;
     for (const auto& item : gift->Reward.Items) items.emplace_back(item);
-    if (auto* previous = _instantiated.Get()) _environment->DestroyObject(previous);
-    _instantiated = nullptr;
-    _instantiatedDrawer = nullptr;
-    std::optional<Configs::RewardWithCountConfig> reward;
-    try {
-        reward = _environment->RewardConfig(gift->Visual, gift->Count, std::move(items));
-    } catch (const std::exception& failure) {
-        Engine::Debug::LogError(std::string("ClientGiftStaticDrawer ") + failure.what());
-        return;
-    }
-    if (!reward) return;
-    const auto templateId = _environment->CardTemplate(reward->Visual());
-    auto* card = templateId.empty() ? nullptr : _environment->CreateObject(templateId, container);
-    if (!card) {
-        Engine::Debug::LogError("ClientGiftStaticDrawer no reward card for " + reward->Visual());
-        return;
-    }
-    _instantiated = card;
-    _instantiatedDrawer = card->GetComponentInChildren<RewardVisualDataDrawer>(true);
-    if (auto* drawer = _instantiatedDrawer.Get())
-        drawer->Bind(
-            std::make_shared<const Configs::RewardVisualData>(std::move(*reward), std::nullopt, false, ""));
+    _card.Show(*_environment, rewardContainer.Get(), gift->Visual, gift->Count, std::move(items),
+               "ClientGiftStaticDrawer");
 }
 
 std::optional<Configs::RewardWithCountConfig> AppGiftCardEnvironment::RewardConfig(

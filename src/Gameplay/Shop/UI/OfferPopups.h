@@ -55,6 +55,22 @@ public:
     virtual void DestroyObject(Engine::GameObject* object) = 0;
 };
 
+// The reward card a card shows inside it: the template of the reward's visual made under a container, in
+// place of the one made before, with its RewardVisualDataDrawer bound to the reward. A visual the reward
+// controller refuses, or one without a template, logs "<owner> ..." and leaves no card.
+class RewardCardInstance {
+public:
+    RewardVisualDataDrawer* Show(IGiftCardEnvironment& environment, Engine::Transform* container,
+                                 const std::string& visual, std::uint32_t count,
+                                 std::vector<Items::InventoryItemPair> items, const std::string& owner);
+    Engine::GameObject* Object() const { return _instantiated.Get(); }
+    RewardVisualDataDrawer* Drawer() const { return _drawer.Get(); }
+
+private:
+    Engine::Ref<Engine::GameObject> _instantiated;
+    Engine::Ref<RewardVisualDataDrawer> _drawer;
+};
+
 // A gift's card: its visual and its count, and, with an environment and a container, the reward card of its
 // visual's template bound to the gift's reward.
 class ClientGiftStaticDrawer
@@ -66,7 +82,7 @@ public:
     void SetEnvironment(std::shared_ptr<IGiftCardEnvironment> environment) {
         _environment = std::move(environment);
     }
-    RewardVisualDataDrawer* InstantiatedDrawer() const { return _instantiatedDrawer.Get(); }
+    RewardVisualDataDrawer* InstantiatedDrawer() const { return _card.Drawer(); }
 
 protected:
     void Draw(const std::shared_ptr<const GameShared::Static::Core::ClientGiftStatic>& gift) override;
@@ -74,8 +90,7 @@ protected:
 private:
     std::string _visual;
     std::shared_ptr<IGiftCardEnvironment> _environment;
-    Engine::Ref<Engine::GameObject> _instantiated;
-    Engine::Ref<RewardVisualDataDrawer> _instantiatedDrawer;
+    RewardCardInstance _card;
 };
 
 // The running client's: the play session's reward controller, the app's shop configuration and assets.

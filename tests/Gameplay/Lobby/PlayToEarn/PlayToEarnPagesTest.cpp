@@ -315,5 +315,44 @@ TEST_F(PlayToEarnPagesTest, TheRewardsPageFiltersSortsAndRedrawsOnlyOnAChange) {
     EXPECT_EQ(cards(), (std::vector<std::string>{"expired", "claimed", "ready"}));
 }
 
+// The page rebinds its whole collection from inside a card's own state callback: the card that reports is
+// itself replaced while it reports. Every later change still redraws exactly once, by the new cards only.
+TEST_F(PlayToEarnPagesTest, RedrawingFromInsideACardsCallbackKeepsOneLiveSubscriptionPerEntry) {
+    const auto first = Entry("first", State::ReadyToClaim, 1);
+    const auto second = Entry("second", State::ReadyToClaim, 2);
+    environment->rewards = {first, second};
+    auto model = std::make_shared<RivuruvRewardsPopupViewModel>(environment, nullptr);
+    model->ScreensEnvironment = std::make_shared<GameplayTests::Wallet::ZylRewardScreensDouble>();
+    auto* page = Show<RivuruvRewardsPopupView>(model);
+    const auto shownStates = [&] {
+        std::vector<std::string> shown;
+        for (auto* drawer : page->_rewardCardsCollection->Items()) {
+            auto* card = dynamic_cast<Gameplay::Wallet::UI::WalletRewardCardView*>(drawer);
+            if (!card || !card->Target()) continue;
+            const bool success = card->Target()->Transaction.ZylTransactionState.Value() == State::Success;
+            shown.push_back(card->Target()->Transaction.Name + (success ? " done" : " ready"));
+        }
+        return shown;
+    };
+    struct Step {
+        ZylRewardTransactionPtr entry;
+        State state;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Step> steps{
+        {first, State::Success, {"second ready", "first done"}},
+        {second, State::Success, {"second done", "first done"}},
+        {first, State::ReadyToClaim, {"first ready", "second done"}},
+        {first, State::Success, {"second done", "first done"}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const int asked = environment->rewardsAsked;
+        steps[i].entry->Transaction.ZylTransactionState.SetValue(steps[i].state);
+        EXPECT_EQ(environment->rewardsAsked, asked + 1) << "step " << i << ": one redraw per change";
+        EXPECT_EQ(shownStates(), steps[i].shown) << "step " << i;
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace PlayToEarnTests
