@@ -1,6 +1,8 @@
 #include "Rendering/RenderingKinds.h"
 
 #include "Engine/World/KindFields.h"
+#include "Rendering/BodyParts.h"
+#include "Rendering/ClothesShadingComponents.h"
 #include "Rendering/Dissolved.h"
 #include "Rendering/DissolvedBase.h"
 #include "Rendering/GlobalShadingComponents.h"
@@ -34,6 +36,11 @@ void RegisterRenderingKinds(Engine::World::KindRegistry& registry) {
     registry.Component<Rendering::NearCamFadeManager>("NearCamFadeManager");
     registry.Component<Rendering::NearCamFadeObject>("NearCamFadeObject");
     registry.Component<Rendering::PauseAnimatorOnLOD>("PauseAnimatorOnLOD");
+    registry.Component<Rendering::BodyPartConfigurator>("BodyPartConfigurator");
+    registry.Component<Rendering::UpdateSkinnedMeshComp>("UpdateSkinnedMeshComp");
+    registry.Component<Rendering::SetBodyTypeComp>("SetBodyTypeComp");
+    registry.Component<Rendering::SetClothesColorComp>("SetClothesColorComp");
+    registry.Component<Rendering::SetClothesFabricComp>("SetClothesFabricComp");
 }
 
 }  // namespace Rendering

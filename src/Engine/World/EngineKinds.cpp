@@ -12,6 +12,7 @@
 #include "Engine/Impostors.h"
 #include "Engine/LODGroup.h"
 #include "Engine/Light.h"
+#include "Engine/MeshFilter.h"
 #include "Engine/NavMeshAgent.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/Prefab.h"
@@ -76,6 +77,7 @@ void RegisterEngineKinds(KindRegistry& registry) {
     registry.Component<NavMeshAgent>("NavMeshAgent");
     registry.Component<ParticleSystem>("ParticleSystem");
     registry.Component<Prefab>("Prefab");
+    registry.Component<MeshFilter>("MeshFilter");
     registry.Component<MeshRenderer>("MeshRenderer");
     registry.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Component<Rigidbody>("Rigidbody");

@@ -355,7 +355,9 @@ std::multimap<std::string, std::string> WorldClassesOfSources() {
                                              "IInteractionFilter", "IInteractorActiveCondition",
                                              "IStateHandler",      "IEventHandlerProvider",
                                              "IInteractableVisual"};
-    const fs::path src = ConfigRootJson::FindInCheckout("src");
+    // Found by a header of its own: the build folder has a src of its own too, without headers.
+    const fs::path src =
+        ConfigRootJson::FindInCheckout("src/Engine/GameObject.h").parent_path().parent_path();
     std::map<std::string, std::set<std::string>> bases;
     std::multimap<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
