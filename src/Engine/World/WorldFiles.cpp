@@ -67,7 +67,9 @@ public:
             for (auto& [fixup, at, name] : _fixups) {
                 _current = at;
                 _object = name;
-                Guarded([&] { fixup(); });
+                // A named reference: a lambda may not capture a structured binding.
+                const auto& call = fixup;
+                Guarded([&call] { call(); });
             }
         } catch (...) {
             for (auto it = _made.rbegin(); it != _made.rend(); ++it) Object::DestroyImmediate(*it);
