@@ -14,6 +14,8 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Map/UI/MapLocationViews.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Settings/SettingsPopupWindow.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/UI/PvpHistoryPopup.h"
@@ -26,6 +28,7 @@
 #include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/Vip/Rpc/GetVipCategoriesRequest.h"
 #include "Network/GameShared/Vip/Rpc/GetVipCategoriesResponse.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/AccountUtils.h"
@@ -241,35 +244,88 @@ TEST_F(PvpHistoryRunTest, TheOpponentsVipCategoriesAreFetchedUnderTheLoadingOver
     EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
 }
 
-// The return to the login from inside the arena (no screen of a room offers the settings' log-out, so the
-// run asks the account manager as that button does): the room is left on the server, and the leave is
-// answered, before the push token is forgotten and the socket closes.
-TEST_F(PvpHistoryRunTest, ALogoutInsideTheArenaLeavesTheRoomFirst) {
-    StartInTheLobbyWith("5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c", {});
-    if (HasFatalFailure()) return;
-    TapTheArenaPoint();
-    if (HasFatalFailure()) return;
-    auto* popup = WaitForTheHistory();
-    ASSERT_NE(popup, nullptr);
-    EnterTheArenaWithTheBattleButton(*popup);
-    if (HasFatalFailure()) return;
-    ASSERT_EQ(server.RoomMembers(0).size(), 1u);
+// Inside the arena the location's bar still offers its settings button (its window shows the go-home
+// group there); the log-out and delete-account questions, answered yes, leave the room on the server, the
+// leave answered, before the push token is forgotten, the account deleted and the socket closed.
+class ArenaAccountExitRunTest : public PvpHistoryRunTest {
+protected:
+    using Dialog = UI::UIElements::Popups::DialogPopupView;
+    using Settings = Gameplay::Lobby::Settings::SettingsPopupWindow;
 
-    server.OnCall("ForgetFirebasePushTokenCommand",
-                  [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });
-    for (auto* guest : Engine::Object::FindObjectsOfType<Meta::AccountManager::GuestPlayer>(true))
-        Engine::Object::Destroy(guest->GetGameObject());
-    auto logout = Core::App::RequireAccountManager()->ReturnToLogin(false);
-    Await(logout);
-    if (HasFatalFailure()) return;
-    std::vector<std::string> order;
-    for (const auto& call : server.Calls())
-        if (call.CommandName == "LeaveAnyRoomCommand" || call.CommandName == "ForgetFirebasePushTokenCommand")
-            order.push_back(call.CommandName);
-    EXPECT_EQ(order, (std::vector<std::string>{"LeaveAnyRoomCommand", "ForgetFirebasePushTokenCommand"}));
-    EXPECT_TRUE(server.RoomMembers(0).empty()) << "the double has nobody in the arena";
-    EXPECT_TRUE(log->Contains("Leaving room"));
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    void LeaveThroughTheSettings(const char* device, Engine::Ref<Engine::Button> Settings::*button,
+                                 const char* dialogId, std::vector<std::string> expectedCalls) {
+        StartInTheLobbyWith(device, {});
+        if (HasFatalFailure()) return;
+        TapTheArenaPoint();
+        if (HasFatalFailure()) return;
+        auto* popup = WaitForTheHistory();
+        ASSERT_NE(popup, nullptr);
+        EnterTheArenaWithTheBattleButton(*popup);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(server.RoomMembers(0).size(), 1u);
+
+        server.OnCall("ForgetFirebasePushTokenCommand", [](const TestServer::CallInfo&) {
+            return TestServer::Reply(GameShared::EmptyResponse{});
+        });
+        server.OnCall("DeleteAccountCommand", [](const TestServer::CallInfo&) {
+            return TestServer::Reply(GameShared::EmptyResponse{});
+        });
+        for (auto* guest : Engine::Object::FindObjectsOfType<Meta::AccountManager::GuestPlayer>(true))
+            Engine::Object::Destroy(guest->GetGameObject());
+
+        // The bar of the arena's main loop, as the player sees it.
+        auto* navigation = GameplayServices::Instance()->NavigationPanel();
+        ASSERT_NE(navigation, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return navigation->IsVisible(); }, 200)) << "the arena shows no bar";
+        ASSERT_TRUE(navigation->_settingsButton->Press());
+        auto* window = Core::App::UIManager()->GetUiElement<Settings>(Settings::ViewId, false);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return window->IsVisible(); }, 50));
+        for (int i = 0; i < 3; ++i) Frame();  // it starts, which wires its controls
+        EXPECT_TRUE(window->goHomeGroup->ActiveSelf()) << "the arena is a 3D location";
+        ASSERT_TRUE((window->*button)->Press());
+        Dialog* question = nullptr;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                question = Core::App::UIManager()->GetUiElement<Dialog>(dialogId, false);
+                return question && question->IsVisible();
+            },
+            50));
+        ASSERT_TRUE(FramesUntil([&] { return question->yesButton->OnClick().ListenerCount() > 0; }, 50));
+        ASSERT_TRUE(question->yesButton->Press());
+
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                for (const auto& call : server.Calls())
+                    if (call.CommandName == expectedCalls.back()) return true;
+                return false;
+            },
+            3000))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        std::vector<std::string> order;
+        for (const auto& call : server.Calls())
+            if (call.CommandName == "LeaveAnyRoomCommand" ||
+                call.CommandName == "ForgetFirebasePushTokenCommand" ||
+                call.CommandName == "DeleteAccountCommand")
+                order.push_back(call.CommandName);
+        EXPECT_EQ(order, expectedCalls);
+        EXPECT_TRUE(server.RoomMembers(0).empty()) << "the double has nobody in the arena";
+        EXPECT_TRUE(log->Contains("Leaving room"));
+        EXPECT_TRUE(log->Contains("AccountManager ReturnToLogin"));
+        EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    }
+};
+
+TEST_F(ArenaAccountExitRunTest, ALogoutInsideTheArenaLeavesTheRoomFirst) {
+    LeaveThroughTheSettings("5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c", &Settings::logoutButton,
+                            Settings::LogoutDialogId,
+                            {"LeaveAnyRoomCommand", "ForgetFirebasePushTokenCommand"});
+}
+
+TEST_F(ArenaAccountExitRunTest, AnAccountDeletionInsideTheArenaLeavesTheRoomFirst) {
+    LeaveThroughTheSettings(
+        "5d5d5d5d5d5d5d5d5d5d5d5d5d5d5d5d", &Settings::deleteAccountButton, Settings::DeleteAccountDialogId,
+        {"LeaveAnyRoomCommand", "ForgetFirebasePushTokenCommand", "DeleteAccountCommand"});
 }
 
 }  // namespace
