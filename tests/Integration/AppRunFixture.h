@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,7 @@ protected:
         if (withLoginFlow) {
             // The checked-in modules: the login flow's definition and the screens it shows.
             config = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
+            if (adjustModules) adjustModules(*config);
             account = config->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
         } else {
             config->SetModuleConfigs(
@@ -255,6 +257,8 @@ protected:
     }
     TestServer::LoopbackServer server;
     TestSupport::TempDir dir;
+    // Changes a test makes to the checked-in modules of each start with the login flow.
+    std::function<void(Core::Data::GlobalConfig::GlobalConfig&)> adjustModules;
     CoreTests::EventLog events = CoreTests::MakeEventLog();
     std::unique_ptr<CoreTests::AppServiceRows> rows;
     Core::App* app = nullptr;
