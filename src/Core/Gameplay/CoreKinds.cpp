@@ -73,7 +73,8 @@ void RegisterInteraction(KindRegistry& registry) {
                {"Animal", InteractionType::Animal},
                {"Leaves", InteractionType::Leaves},
                {"Destroyable", InteractionType::Destroyable}})
-        .Field("_interactionActions", &InteractionSystem::Interactable::_interactionActions);
+        .Field("_interactionActions", &InteractionSystem::Interactable::_interactionActions)
+        .Field("_visual", &InteractionSystem::Interactable::_visual);
     // One entry of an interactable: its interaction, filters and action list.
     using Entry = InteractionSystem::Interactable::Action;
     registry.Object<Entry>("InteractableAction")

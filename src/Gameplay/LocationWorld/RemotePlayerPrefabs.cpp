@@ -3,33 +3,25 @@
 #include <memory>
 #include <utility>
 
-#include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
-#include "Core/Gameplay/InteractionSystem/Interactable.h"
-#include "Core/Storages/ItemStorages.h"
+#include "Core/Gameplay/States/StatesController.h"
 #include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Engine/Addressables/Addressables.h"
-#include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/World/WorldFiles.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
-#include "Gameplay/Interfaces/GameplaySessionServices.h"
-#include "Gameplay/Location/TemplateInteractions.h"
+#include "Gameplay/Interfaces/SessionServicesSource.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
-#include "Gameplay/LocationWorld/ActorPrefabs.h"
-#include "Gameplay/Online/Actions/AppOnlineActionsEnvironment.h"
-#include "Gameplay/Online/Interaction/UnionInteractableTemplateVisual.h"
+#include "Gameplay/LocationWorld/LocationActionEnvironments.h"
+#include "Gameplay/LocationWorld/WorldKinds.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/RoomUpdater.h"
-#include "Gameplay/Unions/IUnionManager.h"
 
 namespace Gameplay::Online {
 
 namespace {
-
-constexpr float BodyHeight = 1.8f;
-constexpr float BodyWidth = 0.6f;
 
 // An interact button of the HUD's panel showing its template's icon.
 Engine::GameObject* MakeInteractButton(const std::string& name, Engine::Transform* parent) {
@@ -41,48 +33,21 @@ Engine::GameObject* MakeInteractButton(const std::string& name, Engine::Transfor
     return object;
 }
 
-// The coven's alliance button: the request's look while the unions service would send it, the "not
-// available" look otherwise (another sect, the alliances closed, an alliance already asked or made).
-void AddUnionVisual(Engine::GameObject* object, const NetworkPlayer* player) {
-    const auto storages = Core::App::ItemStorages();
-    auto visual = std::make_shared<UnionInteractableTemplateVisual>(
-        RemotePlayerPrefabs::UnionAvailableTemplate, RemotePlayerPrefabs::UnionUnavailableTemplate, player,
-        [](std::int64_t rivuruvId, int sectId) {
-            const auto unions = GameplayFlow::TryGameplayService<Unions::IUnionManager>();
-            return unions && unions->IsUnionRequestAvailable(rivuruvId, sectId);
-        },
-        storages ? storages->TemplateInteractions() : nullptr);
-    object->GetComponent<Core::Gameplay::InteractionSystem::Interactable>()->_visual = std::move(visual);
-}
-
-// The remote player's interaction point: its body in the player's reach, and Interact running the room's
-// action on him.
-void AddInteractionPoint(Engine::GameObject* object,
-                         std::shared_ptr<Core::Gameplay::InteractionSystem::IInteractionAction> action) {
-    auto* actor = object->GetComponent<Core::Gameplay::ActorSystem::Actor>();
-    auto* body = Engine::GameObject::Create(Location::World::ActorPrefabs::BodyName, object->GetTransform());
-    auto* collider = body->AddComponent<Engine::BoxCollider>();
-    collider->SetCenter({0.0f, BodyHeight / 2.0f, 0.0f});
-    collider->SetSize({BodyWidth, BodyHeight, BodyWidth});
-    collider->SetIsTrigger(true);
-    auto* point = object->AddComponent<Core::Gameplay::InteractionSystem::Interactable>();
-    point->_actor = actor;
-    actor->_interactable = point;
-    auto interact = std::make_shared<Core::Gameplay::InteractionSystem::Interactable::Action>();
-    interact->_id = Core::Gameplay::InteractionSystem::InteractionNames::Interact;
-    interact->_sequence->_actions = {std::move(action)};
-    point->_interactionActions = {interact};
-}
-
 }  // namespace
+
+std::shared_ptr<Engine::World::WorldFiles> RemotePlayerPrefabs::MakeFiles() {
+    return std::make_shared<Engine::World::WorldFiles>(Location::World::MakeWorldKinds(
+        Location::World::LocationActionEnvironments::MakeApp(GameplayFlow::CurrentSessionServices())));
+}
 
 void RemotePlayerPrefabs::Register(std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
                                    std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus) {
+    const auto files = MakeFiles();
     for (const RoomType type : {RoomType::Arena, RoomType::Coven}) {
-        const std::string factory = RoomUpdater::RemotePlayerStaticId(type);
         Engine::Addressables::AddressableAssets::RegisterPrefab(
-            factory, [factory, type, assetsManager, messageBus](Engine::Transform* parent) {
-                return MakeRemotePlayer(factory, parent, type, assetsManager, messageBus);
+            RoomUpdater::RemotePlayerStaticId(type),
+            [files, type, assetsManager, messageBus](Engine::Transform* parent) {
+                return MakeRemotePlayer(*files, parent, type, assetsManager, messageBus);
             });
     }
     for (const char* button : {UnionAvailableButton, UnionUnavailableButton})
@@ -91,13 +56,14 @@ void RemotePlayerPrefabs::Register(std::shared_ptr<Core::Data::AssetsManager::IA
 }
 
 Engine::GameObject* RemotePlayerPrefabs::MakeRemotePlayer(
-    const std::string& name, Engine::Transform* parent, RoomType roomType,
+    Engine::World::WorldFiles& files, Engine::Transform* parent, RoomType roomType,
     std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
     std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus) {
-    auto* object = Location::World::ActorPrefabs::MakeActor(name, parent);
-    // Wired up inactive, as an authored prefab is.
-    object->SetActive(false);
-    auto* player = object->AddComponent<NetworkPlayer>();
+    // The file's actor stays inactive until what needs the app's services is wired up.
+    auto* object = files.InstantiatePrefab(RoomUpdater::RemotePlayerStaticId(roomType), parent);
+    object->GetComponent<Core::Gameplay::ActorSystem::Actor>()->_states =
+        std::make_shared<Core::Gameplay::States::StatesController>();
+    auto* player = object->GetComponent<NetworkPlayer>();
     // The model is built under the actor itself, where the animations view finds its animator.
     auto* animations =
         object->AddComponent<CharacterControl::LocationCharacterAnimationsView>(std::move(messageBus));
@@ -105,14 +71,6 @@ Engine::GameObject* RemotePlayerPrefabs::MakeRemotePlayer(
     creator->_locationCharacterAnimationsView = animations;
     player->characterCreator = creator;
     player->characterAnimationsView = std::make_shared<NetworkPlayerAnimations>(animations);
-    // In the arena a tap opens his profile for a fight, in the coven for an alliance.
-    auto environment = std::make_shared<Actions::AppOnlineActionsEnvironment>();
-    if (roomType == RoomType::Arena)
-        AddInteractionPoint(object, std::make_shared<Actions::StartPvpBattleAction>(std::move(environment)));
-    else {
-        AddInteractionPoint(object, std::make_shared<Actions::SendUnionAction>(std::move(environment)));
-        AddUnionVisual(object, player);
-    }
     object->SetActive(true);
     return object;
 }

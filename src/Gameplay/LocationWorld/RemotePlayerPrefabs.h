@@ -1,12 +1,13 @@
 #pragma once
 
-// The actor templates of the other participants of a room: an actor in its Main state carrying the remote
-// player (NetworkPlayer), its character creator (spawning through the given assets manager), the character's
-// location animations view (its emotes' sounds on the given bus) and an interaction point whose Interact
-// opens his profile for a fight in the arena (StartPvpBattleAction) and for an alliance in the coven
-// (SendUnionAction). In the coven the interact button's look follows the unions service
-// (UnionInteractableTemplateVisual over the item storages' interaction templates): the request while one
-// may be sent to him, "not available" otherwise.
+// The actor templates of the other participants of a room. The world files "arena_remote_player" and
+// "coven_remote_player" (assets/world/prefabs) hold the actor, the remote player (NetworkPlayer), his body
+// and the interaction point whose Interact opens his profile for a fight in the arena (StartPvpBattleAction)
+// and for an alliance in the coven (SendUnionAction); in the coven the interact button's look follows the
+// unions service (UnionInteractableTemplateVisual over templates 11 and 12): the request while one may be
+// sent to him, "not available" otherwise. The spawn adds what needs the app's services before the actor
+// wakes: its Main state, the character creator (spawning through the given assets manager) and the
+// character's location animations view (its emotes' sounds on the given bus).
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,9 @@ namespace Engine {
 class GameObject;
 class Transform;
 }  // namespace Engine
+namespace Engine::World {
+class WorldFiles;
+}
 
 namespace Gameplay::Online {
 
@@ -35,12 +39,15 @@ public:
     static constexpr const char* UnionAvailableButton = "Interact_Button_Union";
     static constexpr const char* UnionUnavailableButton = "Interact_Button_Union_Unavailable";
 
+    // The world files with the world's kinds, whose actions work in the play session running at the time.
+    static std::shared_ptr<Engine::World::WorldFiles> MakeFiles();
     // Registers "arena_remote_player" and "coven_remote_player" and the two union buttons with the
     // addressable assets.
     static void Register(std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
                          std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus);
+    // The room type's file made under parent and completed; DataFileError when the file is broken.
     static Engine::GameObject* MakeRemotePlayer(
-        const std::string& name, Engine::Transform* parent, RoomType roomType,
+        Engine::World::WorldFiles& files, Engine::Transform* parent, RoomType roomType,
         std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
         std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus);
 };

@@ -1,8 +1,14 @@
 #include "Gameplay/Online/OnlineKinds.h"
 
+#include "Core/App.h"
+#include "Core/Storages/ItemStorages.h"
 #include "Engine/World/KindFields.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Location/TemplateInteractions.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
+#include "Gameplay/Online/Interaction/UnionInteractableTemplateVisual.h"
 #include "Gameplay/Online/NetworkPlayer.h"
+#include "Gameplay/Unions/IUnionManager.h"
 
 namespace Gameplay::Online {
 
@@ -17,6 +23,18 @@ Engine::World::KindBuilder<T> Action(KindRegistry& registry, const char* name,
                                      const Environment& environment) {
     return registry.Object<T, IInteractionAction>(name,
                                                   [environment] { return std::make_shared<T>(environment); });
+}
+
+// The coven player's alliance button: the unions service of the session running at each read, over the
+// item storages' interaction templates.
+std::shared_ptr<UnionInteractableTemplateVisual> MakeUnionVisual() {
+    const auto storages = Core::App::ItemStorages();
+    return std::make_shared<UnionInteractableTemplateVisual>(
+        [](std::int64_t rivuruvId, int sectId) {
+            const auto unions = GameplayFlow::TryGameplayService<Unions::IUnionManager>();
+            return unions && unions->IsUnionRequestAvailable(rivuruvId, sectId);
+        },
+        storages ? storages->TemplateInteractions() : nullptr);
 }
 
 }  // namespace
@@ -40,6 +58,18 @@ void RegisterOnlineKinds(KindRegistry& registry, const Environment& environment)
         .Field("m_enterPointActorId", &SetEnterPointAction::m_enterPointActorId);
     Action<StartPvpBattleAction>(registry, "StartPvpBattleAction", environment);
     registry.Component<NetworkPlayer>("NetworkPlayer");
+    registry
+        .Object<UnionInteractableTemplateVisual, Core::Gameplay::InteractionSystem::IInteractableVisual>(
+            "UnionInteractableTemplateVisual", &MakeUnionVisual)
+        .Property("m_unionAvailableTemplate", &UnionInteractableTemplateVisual::SetUnionAvailableTemplate)
+        .Property("m_unionUnavailableTemplate", &UnionInteractableTemplateVisual::SetUnionUnavailableTemplate)
+        .Setter("m_networkPlayer", [](UnionInteractableTemplateVisual& visual, const Engine::JsonNode& value,
+                                      Engine::World::LoadContext& context) {
+            context.Defer([&visual, value, &context] {
+                visual.SetNetworkPlayer(
+                    Engine::World::AsReferenced<NetworkPlayer>(context.Resolve(value), value));
+            });
+        });
 }
 
 }  // namespace Gameplay::Online

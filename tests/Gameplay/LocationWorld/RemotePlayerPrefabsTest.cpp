@@ -13,6 +13,7 @@
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/World/WorldFiles.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
@@ -23,6 +24,7 @@
 #include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/LocationWorld/RemotePlayerPrefabs.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
+#include "Gameplay/Online/Interaction/UnionInteractableTemplateVisual.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/Room.h"
 #include "Gameplay/Online/RoomUpdater.h"
@@ -39,10 +41,12 @@ using GameShared::User::Data::VipCategory;
 class RemotePlayerPrefabsTest : public UITests::ShippedUIFixture {
 protected:
     Engine::GameObject* Make(RoomType type) {
-        return Gameplay::Online::RemotePlayerPrefabs::MakeRemotePlayer(
-            RoomUpdater::RemotePlayerStaticId(type), nullptr, type, Core::App::AssetsManager(), bus);
+        return Gameplay::Online::RemotePlayerPrefabs::MakeRemotePlayer(*files, nullptr, type,
+                                                                       Core::App::AssetsManager(), bus);
     }
 
+    // The shipped world files.
+    std::shared_ptr<Engine::World::WorldFiles> files = Gameplay::Online::RemotePlayerPrefabs::MakeFiles();
     std::shared_ptr<Core::MessageSystem::MessageBus> bus =
         std::make_shared<Core::MessageSystem::MessageBus>();
 };
@@ -169,6 +173,11 @@ TEST_F(RemotePlayerPrefabsTest, TheCovenPlayersButtonIsTheUnionTemplateNotAvaila
     EXPECT_EQ(visual->ButtonPrefabId(), RemotePlayerPrefabs::UnionUnavailableButton);
     ASSERT_NE(visual->Icon(), nullptr);
     EXPECT_EQ(visual->Icon()->Name(), "icon_interact_union_unavailable");
+    // The file's visual reads this player and offers the request's template when the unions allow it.
+    const auto* unionVisual = dynamic_cast<const Gameplay::Online::UnionInteractableTemplateVisual*>(visual);
+    ASSERT_NE(unionVisual, nullptr);
+    EXPECT_EQ(unionVisual->Player(), object->GetComponent<Gameplay::Online::NetworkPlayer>());
+    EXPECT_EQ(unionVisual->AvailableTemplate(), RemotePlayerPrefabs::UnionAvailableTemplate);
 
     auto* button = Core::App::AssetsManager()->CreateObject(visual->ButtonPrefabId(), nullptr);
     ASSERT_NE(button, nullptr);

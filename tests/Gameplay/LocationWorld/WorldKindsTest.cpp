@@ -21,6 +21,7 @@
 #include "Core/Gameplay/Actions/IAction.h"
 #include "Core/Gameplay/Conditions/ICondition.h"
 #include "Core/Gameplay/EventActionSystem/IEventHandlerProvider.h"
+#include "Core/Gameplay/InteractionSystem/Actions/InteractableTemplateVisuals.h"
 #include "Core/Gameplay/InteractionSystem/IInteractableVisual.h"
 #include "Core/Gameplay/InteractionSystem/IInteractionFilter.h"
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
@@ -45,6 +46,8 @@
 #include "Gameplay/LocationWorld/LocationWorld.h"
 #include "Gameplay/LocationWorld/WorldKinds.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
+#include "Gameplay/Online/Interaction/UnionInteractableTemplateVisual.h"
+#include "Gameplay/Online/NetworkPlayer.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
 
@@ -165,6 +168,8 @@ struct FieldCase {
     const char* kind;
     nlohmann::json fields;
     std::function<void(GameObject* object, void* made)> check;
+    // Components of the referenced child "Point".
+    nlohmann::json pointComponents = nlohmann::json::array();
 };
 
 template <class T>
@@ -257,7 +262,8 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
           {"_interactionActions",
            {{{"kind", "InteractableAction"},
              {"_id", "Deselect"},
-             {"_actions", {{{"kind", "StopArcadeActiveGameAction"}}}}}}}},
+             {"_actions", {{{"kind", "StopArcadeActiveGameAction"}}}}}}},
+          {"_visual", {{"kind", "InteractableTemplateVisual"}}}},
          [](GameObject* o, void* m) {
              auto* interactable = As<Interactable>(o, m);
              EXPECT_EQ(interactable->_type, InteractionType::Battle);
@@ -266,6 +272,9 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              ASSERT_EQ(interactable->_interactionActions[0]->_sequence->_actions.size(), 1u);
              EXPECT_NE(dynamic_cast<Gameplay::ArcadeGames::StopArcadeActiveGameAction*>(
                            interactable->_interactionActions[0]->_sequence->_actions[0].get()),
+                       nullptr);
+             EXPECT_NE(dynamic_cast<Core::Gameplay::InteractionSystem::InteractableTemplateVisual*>(
+                           interactable->_visual.get()),
                        nullptr);
          }},
         {"InteractableAction",
@@ -320,6 +329,18 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
         {"LocationTriggers",
          {{"locationId", "location_arena"}},
          [](GameObject* o, void* m) { EXPECT_EQ(As<LocationTriggers>(o, m)->locationId, "location_arena"); }},
+        {"UnionInteractableTemplateVisual",
+         {{"m_unionAvailableTemplate", 11}, {"m_unionUnavailableTemplate", 12}, {"m_networkPlayer", point}},
+         [](GameObject* o, void* m) {
+             auto* visual = As<Gameplay::Online::UnionInteractableTemplateVisual>(o, m);
+             EXPECT_EQ(visual->AvailableTemplate(), 11);
+             EXPECT_EQ(visual->UnavailableTemplate(), 12);
+             ASSERT_NE(visual->Player(), nullptr);
+             EXPECT_EQ(visual->Player()->GetGameObject()->Name(), "Point");
+             // No record of his yet: the request is not offered.
+             EXPECT_EQ(visual->GetTemplateIndex(), 12);
+         },
+         {{{"kind", "NetworkPlayer"}}}},
     };
     std::set<std::string> covered;
     for (const auto& c : cases) {
@@ -329,10 +350,11 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
         nlohmann::json description = c.fields;
         description["kind"] = c.kind;
         if (!kind.IsComponent()) description = {{"kind", "MadeObject"}, {"made", description}};
-        const auto made = Load({{{"name", "Made"},
-                                 {"active", false},
-                                 {"components", {description}},
-                                 {"children", {{{"name", "Point"}, {"id", "point"}}}}}});
+        const auto made =
+            Load({{{"name", "Made"},
+                   {"active", false},
+                   {"components", {description}},
+                   {"children", {{{"name", "Point"}, {"id", "point"}, {"components", c.pointComponents}}}}}});
         ASSERT_EQ(made.size(), 1u);
         void* object = nullptr;
         if (!kind.IsComponent()) {
@@ -425,7 +447,6 @@ const std::vector<CodeOnly>& CodeOnlyClasses() {
         {"App", "the application's root object, made by the program at start"},
         {"RoomUpdater", "made by the rooms service with the joined room's actors"},
         {"ShowDialogAction", "needs the dialog environment, which the talkers' placement hands it"},
-        {"UnionInteractableTemplateVisual", "made per remote player with that player's record"},
         // Abstract bases: only the classes derived from them are made.
         {"Collider", "abstract base"},
         {"Renderer", "abstract base"},

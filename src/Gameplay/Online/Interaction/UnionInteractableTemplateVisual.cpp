@@ -19,6 +19,10 @@ UnionInteractableTemplateVisual::UnionInteractableTemplateVisual(
       _isUnionRequestAvailable(std::move(isAvailable)),
       _templates(std::move(templates)) {}
 
+UnionInteractableTemplateVisual::UnionInteractableTemplateVisual(
+    IsUnionRequestAvailable isAvailable, std::shared_ptr<const Location::TemplateInteractions> templates)
+    : UnionInteractableTemplateVisual(0, 0, nullptr, std::move(isAvailable), std::move(templates)) {}
+
 std::int32_t UnionInteractableTemplateVisual::GetTemplateIndex() const {
     const auto* player = m_networkPlayer ? m_networkPlayer->GetRoomPlayer().get() : nullptr;
     if (!player || !_isUnionRequestAvailable) return m_unionUnavailableTemplate;

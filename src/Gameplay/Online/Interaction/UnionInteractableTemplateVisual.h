@@ -30,18 +30,29 @@ public:
                                     IsUnionRequestAvailable isAvailable,
                                     std::shared_ptr<const Location::TemplateInteractions> templates);
 
+    // The world files' form: the two template ids and the player are set as fields (the player's reference
+    // once the file's objects exist).
+    UnionInteractableTemplateVisual(IsUnionRequestAvailable isAvailable,
+                                    std::shared_ptr<const Location::TemplateInteractions> templates);
+    void SetUnionAvailableTemplate(std::int32_t id) { m_unionAvailableTemplate = id; }
+    void SetUnionUnavailableTemplate(std::int32_t id) { m_unionUnavailableTemplate = id; }
+    void SetNetworkPlayer(const NetworkPlayer* player) { m_networkPlayer = player; }
+
     std::int32_t Id() const override;
     Engine::Addressables::Sprite* Icon() const override;
     std::string ButtonPrefabId() const override;
     ::Core::Media::SoundId Sound() const override;
 
+    std::int32_t AvailableTemplate() const { return m_unionAvailableTemplate; }
+    std::int32_t UnavailableTemplate() const { return m_unionUnavailableTemplate; }
+    const NetworkPlayer* Player() const { return m_networkPlayer; }
     // The template id chosen now.
     std::int32_t GetTemplateIndex() const;
 
 private:
-    std::int32_t m_unionAvailableTemplate;
-    std::int32_t m_unionUnavailableTemplate;
-    const NetworkPlayer* m_networkPlayer;
+    std::int32_t m_unionAvailableTemplate = 0;
+    std::int32_t m_unionUnavailableTemplate = 0;
+    const NetworkPlayer* m_networkPlayer = nullptr;
     IsUnionRequestAvailable _isUnionRequestAvailable;
     std::shared_ptr<const Location::TemplateInteractions> _templates;
 };
