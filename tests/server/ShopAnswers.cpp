@@ -140,7 +140,24 @@ std::optional<Answer> LoopbackServer::Impl::ShopCall(const std::string& account,
             if (!Holds(currencies, recipe->Input.Items))
                 return Fail(RpcErrorCode::NotEnoughResources, "short");
             Take(currencies, recipe->Input.Items);
-            Give(currencies, recipe->Output.Items);
+            // A piece of equipment the recipe makes is owned as equipment, under the next free id.
+            Items goods;
+            for (const auto& pair : recipe->Output.Items) {
+                GameShared::Config::IdLevel piece;
+                const bool isPiece =
+                    GameShared::Config::IdLevel::TryParseFromString(pair.Id.Str(), piece) &&
+                    std::any_of(root.Equipment.begin(), root.Equipment.end(),
+                                [&](const auto& config) { return config.StaticId == piece; });
+                if (!isPiece) {
+                    goods.push_back(pair);
+                    continue;
+                }
+                auto& owned = progress.Inventory.Equipment;
+                std::uint32_t next = 1;
+                for (const auto& held : owned) next = std::max(next, held.Id + 1);
+                for (decltype(pair.Count) i = 0; i < pair.Count; ++i) owned.push_back({next++, piece});
+            }
+            Give(currencies, goods);
             UsedRecipes.push_back(request.RecipeId.Str());
             auto& used = progress.OfferData.UsedRecipes;
             if (std::find(used.begin(), used.end(), request.RecipeId) == used.end())

@@ -80,6 +80,11 @@ TSelector* SelectorShell(Engine::Transform* parent, const std::string& id) {
     selector->_isSelector = true;
     auto* buy = Button(Under(object), "BuyButton");
     selector->_inAppButton = Shop::UI::AddInAppButton(*buy->GetGameObject(), buy);
+    // The price to pay, or the "get for free" look of a recipe whose price the player owns.
+    using Shop::UI::PurchaseButtonState;
+    selector->_inAppButton->_stateVisuals = {
+        StateObjects(Under(*buy), "Price", PurchaseButtonState::Available),
+        StateObjects(Under(*buy), "GetForFree", PurchaseButtonState::GetForFree)};
     selector->_selectedStateElements = {Child(Under(object), "Selected")};
     selector->_availableStateElements = {Child(Under(object), "Available")};
     selector->_lockedStateElements = {Child(Under(object), "Locked")};
