@@ -70,9 +70,11 @@ void BuildImpostors() {
     Rendering::GlobalManager::RuntimeSetup::SetCameraManager(impostors);
 }
 
-void BuildStoryMain(Engine::Scene& /*scene*/) {
+void BuildStoryMain(Engine::World::WorldFiles& files) {
     BuildGround(StoryGroundHalfSize);
     BuildImpostors();
+    // The village's own vision range and near-camera fade, and its tint.
+    files.InstantiatePrefab(LocationWorld::StoryShadingPrefab, nullptr);
 }
 
 // A prop that may be drawn as an impostor once its last level of detail ends.
@@ -86,7 +88,7 @@ void MakeScenery(Engine::GameObject* prop, std::vector<float> lodHeights, float 
     prop->AddComponent<Rendering::SetImpostorLOD>();
 }
 
-void BuildStoryProps(Engine::Scene& /*scene*/) {
+void BuildStoryProps(Engine::World::WorldFiles& files) {
     auto* props = Engine::GameObject::Create("Props");
     struct Prop {
         const char* name;
@@ -115,6 +117,7 @@ void BuildStoryProps(Engine::Scene& /*scene*/) {
     zone->AddComponent<Core::Media::PlayerMusicZone>()->_musicId = Core::Media::MusicId::CityAmbient01;
     zone->SetActive(true);
     StoryEffects::Build(props->GetTransform());
+    files.InstantiatePrefab(LocationWorld::HollowPrefab, props->GetTransform());
 }
 
 // A patch of sunlight off the road that burns a vampire standing in it (the "sun" impact of the impact
@@ -197,13 +200,14 @@ void LocationGround::Build(float halfSize, float topOffset) {
 }
 
 void LocationWorld::Register() {
-    Engine::SceneManager::RegisterScene(StoryMainScene, BuildStoryMain);
-    Engine::SceneManager::RegisterScene(StoryPropsScene, BuildStoryProps);
-    Engine::Addressables::AddressableAssets::RegisterPrefab(StoryTriggersFactory, MakeStoryTriggers);
     // Every action of the world works in the play session running at the time.
     const auto environments = LocationActionEnvironments::MakeApp(GameplayFlow::CurrentSessionServices());
-    // The rooms' scenes and triggers are world files.
     const auto files = std::make_shared<Engine::World::WorldFiles>(MakeWorldKinds(environments));
+    Engine::SceneManager::RegisterScene(StoryMainScene, [files](Engine::Scene&) { BuildStoryMain(*files); });
+    Engine::SceneManager::RegisterScene(StoryPropsScene,
+                                        [files](Engine::Scene&) { BuildStoryProps(*files); });
+    Engine::Addressables::AddressableAssets::RegisterPrefab(StoryTriggersFactory, MakeStoryTriggers);
+    // The rooms' scenes and triggers are world files.
     for (const char* scene : {ArenaMainScene, KovenMainScene})
         Engine::World::WorldFiles::RegisterScene(files, scene);
     for (const char* triggers : {ArenaTriggersFactory, KovenTriggersFactory})
