@@ -66,8 +66,8 @@ public:
     static constexpr Engine::Vector3 SunPatchPosition{-12.0f, 0.0f, 10.0f};
     // The story location's shading settings (a world file).
     static constexpr const char* StoryShadingPrefab = "location1_shading";
-    // The misty hollow off the road (a world file): its mist rises and the sense button nudges the player.
-    static constexpr const char* HollowPrefab = "location1_hollow";
+    // The misty hollow off the road (placed by the props scene's file): its mist rises and the sense button
+    // nudges the player.
     static constexpr const char* HollowName = "Hollow";
     // The lair's coffin building in the story location, and the facility it shows.
     static constexpr const char* LairCoffinFactory = "lair_coffin";
