@@ -17,7 +17,6 @@
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Impostors.h"
-#include "Engine/Light.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
@@ -42,22 +41,8 @@ namespace Gameplay::Location::World {
 
 namespace {
 
-constexpr float StoryGroundHalfSize = 30.0f;
-
-// A flat floor whose top is at height 0.
-void BuildGround(float halfSize) {
-    auto* ground = Engine::GameObject::Create("Ground");
-    ground->GetTransform()->SetPosition({0.0f, -0.5f, 0.0f});
-    auto* floor = ground->AddComponent<Engine::BoxCollider>();
-    floor->SetSize({2.0f * halfSize, 1.0f, 2.0f * halfSize});
-    ground->AddComponent<LocationGround>()->Build(halfSize, 0.5f);
-}
-
-// The far-scenery impostors: the scene's light and manager, handed to the impostor set-up.
+// The far-scenery impostors' manager, handed to the impostor set-up.
 void BuildImpostors() {
-    auto* sun = Engine::GameObject::Create("Sun");
-    sun->AddComponent<Engine::Light>();
-    sun->AddComponent<Rendering::SetImpostorsLight>();
     auto* root = Engine::GameObject::Create("Impostors");
     root->SetActive(false);
     auto* manager = Engine::GameObject::Create("ImpostorsManager", root->GetTransform());
@@ -68,11 +53,11 @@ void BuildImpostors() {
     Rendering::GlobalManager::RuntimeSetup::SetCameraManager(impostors);
 }
 
+// The ground, the sun and the village's shading settings are a world file; the impostors' manager is handed
+// to the impostor set-up here.
 void BuildStoryMain(Engine::World::WorldFiles& files) {
-    BuildGround(StoryGroundHalfSize);
+    files.LoadScene(LocationWorld::StoryMainScene);
     BuildImpostors();
-    // The village's own vision range and near-camera fade, and its tint.
-    files.InstantiatePrefab(LocationWorld::StoryShadingPrefab, nullptr);
 }
 
 // The village's scenery, trash piles, music zone and misty hollow are a world file; the leaderboard stand
