@@ -240,14 +240,21 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry.Object<Core::Gameplay::Conditions::PlayerSectCondition, Core::Gameplay::Conditions::ICondition>(
         "PlayerSectCondition");
     registry.Component<Core::Gameplay::EventActionSystem::EventActionsHandler>("EventActionsHandler");
-    registry.Component<Core::Gameplay::EventActionSystem::EventHandleRepeater>("EventHandleRepeater");
+    // Its character creator (a customization class) is handed in by the code that makes the model.
+    registry.Component<Core::Gameplay::EventActionSystem::EventHandleRepeater>("EventHandleRepeater")
+        .Field("m_handler", &Core::Gameplay::EventActionSystem::EventHandleRepeater::m_handler)
+        .Field("logEvents", &Core::Gameplay::EventActionSystem::EventHandleRepeater::logEvents);
     registry.Object<Core::Gameplay::EventActionSystem::ChildEventHandlerProvider,
                     Core::Gameplay::EventActionSystem::IEventHandlerProvider>("ChildEventHandlerProvider");
-    registry.Object<Core::Gameplay::EventActionSystem::MonoEventHandlerReference,
-                    Core::Gameplay::EventActionSystem::IEventHandlerProvider>(
-        "MonoEventHandlerReference", [] {
-            return std::make_shared<Core::Gameplay::EventActionSystem::MonoEventHandlerReference>(nullptr);
-        });
+    registry
+        .Object<Core::Gameplay::EventActionSystem::MonoEventHandlerReference,
+                Core::Gameplay::EventActionSystem::IEventHandlerProvider>(
+            "MonoEventHandlerReference",
+            [] {
+                return std::make_shared<Core::Gameplay::EventActionSystem::MonoEventHandlerReference>(
+                    nullptr);
+            })
+        .Field("m_handler", &Core::Gameplay::EventActionSystem::MonoEventHandlerReference::m_handler);
     registry.Object<Core::Gameplay::EventActionSystem::ParentEventHandlerProvider,
                     Core::Gameplay::EventActionSystem::IEventHandlerProvider>("ParentEventHandlerProvider");
     registry.Object<Core::Gameplay::EventActionSystem::TargetEventHandlerProvider,

@@ -26,6 +26,8 @@
 #include "Core/Gameplay/Actions/ObjectActions.h"
 #include "Core/Gameplay/ActorSystem/ActorLocalChanger.h"
 #include "Core/Gameplay/Conditions/ICondition.h"
+#include "Core/Gameplay/EventActionSystem/EventHandleRepeater.h"
+#include "Core/Gameplay/EventActionSystem/EventHandlerProviders.h"
 #include "Core/Gameplay/EventActionSystem/IEventHandlerProvider.h"
 #include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
 #include "Core/Gameplay/InteractionSystem/Actions/TagInteractionActions.h"
@@ -524,6 +526,21 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
          [](GameObject* o, void* m) {
              EXPECT_EQ(As<Core::Gameplay::InteractionSystem::Actions::TagRemoveAction>(o, m)->_tagName,
                        Core::Gameplay::TagNames::Blood);
+         }},
+        {"EventHandleRepeater",
+         {{"m_handler", {{"kind", "MonoEventHandlerReference"}, {"m_handler", {{"ref", "/Made"}}}}},
+          {"logEvents", true}},
+         [](GameObject* o, void* m) {
+             // Relayed to the handler the reference names: here the repeater itself.
+             auto* relay = As<Core::Gameplay::EventActionSystem::EventHandleRepeater>(o, m);
+             ASSERT_TRUE(relay->m_handler);
+             EXPECT_EQ(relay->m_handler->GetHandler(nullptr), relay);
+             EXPECT_TRUE(relay->logEvents);
+         }},
+        {"MonoEventHandlerReference",
+         {{"m_handler", nullptr}},
+         [](GameObject* o, void* m) {
+             EXPECT_FALSE(As<Core::Gameplay::EventActionSystem::MonoEventHandlerReference>(o, m)->m_handler);
          }},
         {"PauseAnimatorOnLOD",
          {{"_animator", nullptr}, {"_lodGroup", nullptr}, {"_animateMaxLodIndex", 1}},
