@@ -1,5 +1,7 @@
 #include "Rendering/RenderingKinds.h"
 
+#include "Engine/Animator.h"
+#include "Engine/LODGroup.h"
 #include "Engine/World/KindFields.h"
 #include "Rendering/BodyParts.h"
 #include "Rendering/ClothesShadingComponents.h"
@@ -18,9 +20,21 @@ void RegisterRenderingKinds(Engine::World::KindRegistry& registry) {
     registry.Component<Rendering::Dissolved>("Dissolved");
     registry.Component<Rendering::DefaultDitherTextureFind>("DefaultDitherTextureFind");
     registry.Component<Rendering::DitherSettingsComp>("DitherSettingsComp");
-    registry.Component<Rendering::GlobalTintComp>("GlobalTintComp");
-    registry.Component<Rendering::NearCamFadeSettingsComp>("NearCamFadeSettingsComp");
-    registry.Component<Rendering::RivuruvVisionComp>("RivuruvVisionComp");
+    registry.Component<Rendering::GlobalTintComp>("GlobalTintComp")
+        .Field("Tint", &Rendering::GlobalTintComp::Tint)
+        .Field("Add", &Rendering::GlobalTintComp::Add);
+    registry.Component<Rendering::NearCamFadeSettingsComp>("NearCamFadeSettingsComp")
+        .Field("minDistance", &Rendering::NearCamFadeSettingsComp::minDistance)
+        .Field("fadeSize", &Rendering::NearCamFadeSettingsComp::fadeSize);
+    registry.Component<Rendering::RivuruvVisionComp>("RivuruvVisionComp")
+        .Field("minDistance", &Rendering::RivuruvVisionComp::minDistance)
+        .Field("fadeSize", &Rendering::RivuruvVisionComp::fadeSize)
+        .Field("prePow", &Rendering::RivuruvVisionComp::prePow)
+        .Field("postPow", &Rendering::RivuruvVisionComp::postPow)
+        .Field("doOnAwake", &Rendering::RivuruvVisionComp::doOnAwake)
+        .Field("doOnEnable", &Rendering::RivuruvVisionComp::doOnEnable)
+        .Field("doOnUpdate", &Rendering::RivuruvVisionComp::doOnUpdate)
+        .Field("disableVisionOnDisable", &Rendering::RivuruvVisionComp::disableVisionOnDisable);
     registry.Component<Rendering::DebugGlobalPos>("DebugGlobalPos");
     registry.Component<Rendering::DebugGlobalView>("DebugGlobalView");
     registry.Component<Rendering::DebugKeywordsComp>("DebugKeywordsComp");
@@ -35,7 +49,10 @@ void RegisterRenderingKinds(Engine::World::KindRegistry& registry) {
     registry.Component<Rendering::SetImpostorsMainPrefab>("SetImpostorsMainPrefab");
     registry.Component<Rendering::NearCamFadeManager>("NearCamFadeManager");
     registry.Component<Rendering::NearCamFadeObject>("NearCamFadeObject");
-    registry.Component<Rendering::PauseAnimatorOnLOD>("PauseAnimatorOnLOD");
+    registry.Component<Rendering::PauseAnimatorOnLOD>("PauseAnimatorOnLOD")
+        .Field("_animator", &Rendering::PauseAnimatorOnLOD::_animator)
+        .Field("_lodGroup", &Rendering::PauseAnimatorOnLOD::_lodGroup)
+        .Field("_animateMaxLodIndex", &Rendering::PauseAnimatorOnLOD::_animateMaxLodIndex);
     registry.Component<Rendering::BodyPartConfigurator>("BodyPartConfigurator");
     registry.Component<Rendering::UpdateSkinnedMeshComp>("UpdateSkinnedMeshComp");
     registry.Component<Rendering::SetBodyTypeComp>("SetBodyTypeComp");

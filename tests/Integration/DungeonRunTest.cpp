@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
+#include "Core/Gameplay/Fields/Values.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Dungeons/DungeonService.h"
@@ -22,6 +24,7 @@
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/NewBattle/View/BattleVisuals.h"
 #include "Gameplay/NewBattle/View/UI/DungeonsNewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -274,6 +277,16 @@ TEST_F(DungeonRunTest, TheDungeonTabWalksTheMarkerToAStationFightsItAndColoursTh
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->Target()->IsCurrent);
     EXPECT_EQ(Shown<Gameplay::NewBattle::View::UI::NewBattleUI>("NewBattleUI"), nullptr);
+    // The fight stands at the station's battle position of the location it is fought in.
+    const auto* positions = Core::Gameplay::Fields::LocationBattlePositionContainer::Instance();
+    ASSERT_NE(positions, nullptr);
+    const auto staging =
+        positions->GetPositionContainerByName(dungeons->CurrentStationConfig()->BattlePositionKey);
+    ASSERT_TRUE(staging && staging->battleTransform.Get());
+    EXPECT_EQ(staging->battleTransform.Get()->GetGameObject()->Name(), "BattlePosition_0");
+    auto* visuals = Engine::Object::FindObjectOfType<Gameplay::NewBattle::View::BattleVisuals>();
+    ASSERT_NE(visuals, nullptr);
+    EXPECT_EQ(visuals->GetTransform()->Position(), staging->battleTransform.Get()->Position());
 
     // The win splash shows while the result is reported and the reward taken beside it.
     ASSERT_TRUE(FramesUntil([] { return WinSplash() != nullptr; }, BattleFrames))

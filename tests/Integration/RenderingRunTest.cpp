@@ -1,9 +1,13 @@
 // Rendering in the whole client against the loopback server: the shading globals that start-up writes,
 // the device's impostor tier and the set-up of the story location's scenery by it, the near-camera fade
-// of a character the gameplay camera comes close to, and the effects around the player's start.
+// of a character the gameplay camera comes close to, the effects around the player's start, and the story
+// location's own vision range and near-camera fade, and the villagers' builds.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "Engine/MainCamera.h"
 #include "Engine/Object.h"
 #include "Engine/Renderer.h"
+#include "Engine/Shader.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/Transform.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
@@ -27,13 +32,17 @@
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Integration/StoryRunFixture.h"
 #include "Meta/CameraManager/CameraManager.h"
+#include "Rendering/BodyType.h"
+#include "Rendering/ClothesShadingComponents.h"
 #include "Rendering/GlobalManager.h"
 #include "Rendering/GlobalShading.h"
+#include "Rendering/GlobalShadingComponents.h"
 #include "Rendering/ImpostorComponents.h"
 #include "Rendering/ImpostorQuality.h"
 #include "Rendering/NearCamFadeManager.h"
 #include "Rendering/NearCamFadeObject.h"
 #include "Rendering/RenderingModuleConfig.h"
+#include "server/LocationAnswers.h"
 
 namespace IntegrationTests {
 namespace {
@@ -230,6 +239,53 @@ TEST_F(RenderingRunTest, EffectsAroundThePlayersStartPlayInTheStoryLocation) {
     for (const auto& skull : skulls->_vfxs) EXPECT_FALSE(skull->GetBool("play"));
     EXPECT_EQ(face->CurrentStateHash(0), Engine::Animator::StringToHash("Stoney-FX_Out"));
     EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
+}
+
+TEST_F(RenderingRunTest, TheStoryLocationSetsItsOwnVisionRangeAndNearCameraFade) {
+    StartStoryRun(Device);
+    EnterStory();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Engine::Object::FindObjectOfType<Rendering::GlobalTintComp>(), nullptr);
+    using Rendering::RivuruvVision;
+    // The village's vision fades from 0.5 m over 18 m, with the powers 1 and 2.
+    EXPECT_FLOAT_EQ(Engine::Shader::GetGlobalFloat(RivuruvVision::_SpaceScale().ID()), 1.0f / 18.0f);
+    EXPECT_FLOAT_EQ(Engine::Shader::GetGlobalFloat(RivuruvVision::_DistancePostSubtract().ID()),
+                    0.5f / 18.0f);
+    EXPECT_EQ(Engine::Shader::GetGlobalInt(RivuruvVision::_PrePow().ID()), 1);
+    EXPECT_EQ(Engine::Shader::GetGlobalInt(RivuruvVision::_PostPow().ID()), 2);
+    EXPECT_FLOAT_EQ(Rendering::NearCamFadeSettings::DistanceOffset(), 0.5f);
+    EXPECT_FLOAT_EQ(Rendering::NearCamFadeSettings::DistanceRange(), 1.2f);
+    EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
+}
+
+TEST_F(RenderingRunTest, TheVillagersBodiesHaveTheirOwnBuilds) {
+    StartStoryRun(Device);
+    EnterStory();
+    if (HasFatalFailure()) return;
+    // Skinny, muscle and fat weights of the body blend shapes of each villager, by its actor's id.
+    std::map<std::string, std::array<float, 3>> builds;
+    for (auto* shape : Engine::Object::FindObjectsOfType<Rendering::SetBodyTypeComp>()) {
+        auto* skin = shape->GetComponent<Engine::SkinnedMeshRenderer>();
+        ASSERT_NE(skin, nullptr);
+        const std::string name = shape->GetTransform()->Parent()->GetGameObject()->Name();
+        builds[name.substr(0, name.find(' '))] = {skin->GetBlendShapeWeight(0), skin->GetBlendShapeWeight(1),
+                                                  skin->GetBlendShapeWeight(2)};
+        // The body texture slices are chosen on the body's own material.
+        EXPECT_NE(skin->GetMaterial().GetVector(Rendering::BodyType::ArrayWeightsProp().ID()),
+                  Engine::Vector4{})
+            << name;
+    }
+    const auto largest = [&](const char* id) {
+        const auto& w = builds.at(id);
+        return static_cast<int>(std::max_element(w.begin(), w.end()) - w.begin());
+    };
+    ASSERT_TRUE(builds.contains(TestServer::StoryEnemyId) && builds.contains(TestServer::StoryElderId) &&
+                builds.contains(TestServer::StoryPeasantId))
+        << testing::PrintToString(builds);
+    EXPECT_EQ(largest(TestServer::StoryEnemyId), 1) << "the hunter is burly";
+    EXPECT_EQ(largest(TestServer::StoryElderId), 0) << "the elder is lean";
+    EXPECT_EQ(largest(TestServer::StoryPeasantId), 2) << "the peasant is stout";
+    EXPECT_FALSE(log->Contains("SetBodyTypeComp")) << "every villager's body has its renderer";
 }
 
 }  // namespace

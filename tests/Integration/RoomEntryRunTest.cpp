@@ -1,7 +1,7 @@
 // The whole client joins a room of the loopback double (the arena, the coven) from the story location: the
 // search admits it, the room's location of the built-in world is loaded in place of the story one with its
 // analytics event, and in the room the local player's character stands at the spawn point the double gave
-// and the room updater reports its position.
+// and the room updater reports its position; the arena has the battle positions its duels are staged at.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
+#include "Core/Gameplay/Fields/Values.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
@@ -100,6 +102,17 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return log->Contains("First batch message received!"); }, 200));
         EXPECT_FALSE(log->Contains(Engine::LogType::Error, "Client room is in incorrect state"));
         EXPECT_TRUE(FramesUntil([&] { return room->Tick.Value() > 0; }, 200));
+
+        // A duel in the arena is staged at its battle position nearest the middle; the coven has none.
+        const auto* positions = Core::Gameplay::Fields::LocationBattlePositionContainer::Instance();
+        if (!run.arena) {
+            EXPECT_EQ(positions, nullptr);
+            return;
+        }
+        ASSERT_NE(positions, nullptr);
+        const auto staging = positions->GetClosestPositionContainerByDistance({0.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(staging && staging->battleTransform.Get());
+        EXPECT_EQ(staging->battleTransform.Get()->GetGameObject()->Name(), "BattlePosition_0");
     }
 };
 

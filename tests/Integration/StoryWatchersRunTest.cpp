@@ -1,7 +1,8 @@
 // The story location's watcher, hazard and crypt as a player meets them, walking with the stick: the hunter
 // sees the player coming and chases him, with the pursuit music and the HUD's encounter marker; the sun patch
 // off the road burns him, and the HUD's player panel shows the health it cost; the crypt opens and lights up
-// for him and mists over while he is inside.
+// for him and mists over while he is inside; the hollow off the road mists over, whispers and nudges the
+// HUD's sense button, and the village's fog comes back when he leaves it.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "Core/Gameplay/States/IStatesController.h"
 #include "Core/Gameplay/States/StateNames.h"
 #include "Core/Media/MusicMessages.h"
+#include "Core/Media/PlaySoundMessage.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
@@ -30,11 +32,13 @@
 #include "Gameplay/Location/Dev/StickInput.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
+#include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
 #include "Gameplay/LocationWorld/LocationWorld.h"
 #include "Gameplay/LocationWorld/StoryEffects.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/StoryRunFixture.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "Utils/AnimatorHashes.h"
 #include "server/LocationAnswers.h"
 
 namespace IntegrationTests {
@@ -52,6 +56,16 @@ public:
         asked += message.MusicIdValue() == Core::Media::MusicId::Pursuit ? 1 : 0;
     }
     int asked = 0;
+};
+
+// The sounds played from one place.
+class SoundsFrom final : public Core::MessageSystem::IMessageListener<Core::Media::PlaySoundMessage> {
+public:
+    void OnMessage(const Core::Media::PlaySoundMessage& message) override {
+        if (source && message.Sender() == source) heard.push_back(message.SoundIdValue());
+    }
+    Engine::Transform* source = nullptr;
+    std::vector<Core::Media::SoundId> heard;
 };
 
 // Listens for as long as it lives.
@@ -92,6 +106,12 @@ protected:
         if (auto* object = PlayerObject())
             if (auto* inputs = object->GetComponent<Gameplay::CharacterControl::CharacterInputs>())
                 inputs->move = {};
+    }
+    // The active object of the scene with that name, or nullptr.
+    static Engine::GameObject* Named(const std::string& name) {
+        for (auto* object : Engine::Object::FindObjectsOfType<Engine::Transform>())
+            if (object->GetGameObject()->Name() == name) return object->GetGameObject();
+        return nullptr;
     }
     template <class T>
     T* Screen(const char* id) const {
@@ -173,9 +193,7 @@ TEST_F(StoryWatchersRunTest, TheCryptOpensLightsAndMistsForThePlayerWalkingInAnd
     PlayIn("location1");
     if (HasFatalFailure()) return;
     using Gameplay::Location::World::StoryEffects;
-    Engine::GameObject* crypt = nullptr;
-    for (auto* object : Engine::Object::FindObjectsOfType<Engine::Transform>())
-        if (object->GetGameObject()->Name() == StoryEffects::CryptName) crypt = object->GetGameObject();
+    auto* crypt = Named(StoryEffects::CryptName);
     ASSERT_NE(crypt, nullptr);
     auto* open = crypt->GetTransform()->Find(StoryEffects::DoorOpenName);
     auto* closed = crypt->GetTransform()->Find(StoryEffects::DoorClosedName);
@@ -221,6 +239,60 @@ TEST_F(StoryWatchersRunTest, TheCryptOpensLightsAndMistsForThePlayerWalkingInAnd
             return std::abs(now.fogDensity - outside.fogDensity) < 1e-3f;
         },
         100));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
+}
+
+TEST_F(StoryWatchersRunTest, TheHollowMistsOverWhispersAndNudgesTheSenseButtonAndTheVillageFogComesBack) {
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    using Gameplay::Location::World::LocationWorld;
+    auto* hollow = Named(LocationWorld::HollowName);
+    ASSERT_NE(hollow, nullptr) << testing::PrintToString(UnexpectedErrors());
+    auto* mist = hollow->GetTransform()->Find("Mist");
+    ASSERT_NE(mist, nullptr);
+    EXPECT_FALSE(mist->GetGameObject()->ActiveSelf());
+    auto* sense =
+        Screen<Gameplay::Location::UI::SenseButtonPanel>(Gameplay::Location::UI::SenseButtonPanel::Id);
+    ASSERT_TRUE(sense && sense->animator.Get());
+    ASSERT_TRUE(FramesUntil([&] { return sense->IsVisible(); }, 200));
+    sense->animator.Get()->ResetTrigger(Utils::AnimatorHashes::ShowTrigger);
+    Core::Effects::FogSettings village;
+    Core::Effects::FogSettings::Read(village);
+
+    SoundsFrom whispers;
+    whispers.source = mist;
+    Core::App::MessageBus()->Subscribe(&whispers);
+    const Engine::Vector3 at = hollow->GetTransform()->Position();
+    for (int i = 0; i < 900 && !mist->GetGameObject()->ActiveSelf(); ++i) {
+        StepTowards(at);
+        if (HasFatalFailure()) break;
+    }
+    ReleaseStick();
+    EXPECT_TRUE(mist->GetGameObject()->ActiveSelf()) << testing::PrintToString(UnexpectedErrors());
+    EXPECT_TRUE(sense->animator.Get()->GetBool(Utils::AnimatorHashes::ShowTrigger));
+    // The mist thickens and whispers again every few seconds while the player stays.
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            Core::Effects::FogSettings now;
+            Core::Effects::FogSettings::Read(now);
+            return now.fogDensity > village.fogDensity + 0.05f;
+        },
+        100));
+    EXPECT_TRUE(FramesUntil([&] { return whispers.heard.size() >= 2; }, 200));
+    Core::App::MessageBus()->Unsubscribe(&whispers);
+    for (auto sound : whispers.heard) EXPECT_EQ(sound, Core::Media::SoundId::SenseAppear);
+
+    const Engine::Vector3 away{at.x - 10.0f, 0.0f, at.z + 8.0f};
+    for (int i = 0; i < 300 && mist->GetGameObject()->ActiveSelf(); ++i) {
+        StepTowards(away);
+        if (HasFatalFailure()) return;
+    }
+    ReleaseStick();
+    EXPECT_FALSE(mist->GetGameObject()->ActiveSelf());
+    Core::Effects::FogSettings back;
+    Core::Effects::FogSettings::Read(back);
+    EXPECT_NEAR(back.fogDensity, village.fogDensity, 1e-3f);
+    EXPECT_NEAR(back.fogColor.r, village.fogColor.r, 1e-3f);
     EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
 }
 

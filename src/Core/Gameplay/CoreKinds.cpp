@@ -63,6 +63,36 @@ using Engine::World::KindRegistry;
 using InteractionSystem::InteractionNames;
 using InteractionSystem::InteractionType;
 
+// The actions of a sequence its holder owns, written as the holder's own "_actions" list.
+template <class T>
+void ReadSequence(T& holder, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+    Engine::World::ReadValue(holder._sequence->_actions, value, context);
+}
+
+// A fog look written in place, as the FogSettings kind.
+template <class T>
+void ReadFog(T& holder, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+    std::shared_ptr<Core::Effects::FogSettings> fog;
+    Engine::World::ReadValue(fog, value, context);
+    holder._fogSettings = fog ? *fog : Core::Effects::FogSettings{};
+}
+
+// A list of actor states by their names.
+template <class T>
+void ReadStates(T& holder, const Engine::JsonNode& value, Engine::World::LoadContext&) {
+    holder._states.clear();
+    for (const auto& element : value.Elements()) {
+        const auto name = element.template As<std::string>();
+        bool known = false;
+        for (int state = 0; state <= static_cast<int>(States::StateNames::Ready) && !known; ++state)
+            if (States::ToString(static_cast<States::StateNames>(state)) == name) {
+                holder._states.push_back(static_cast<States::StateNames>(state));
+                known = true;
+            }
+        if (!known) element.Fail("unknown state '" + name + "'");
+    }
+}
+
 void RegisterInteraction(KindRegistry& registry) {
     registry.Component<InteractionSystem::Interactable>("Interactable")
         .Enum("_type", &InteractionSystem::Interactable::_type,
@@ -105,9 +135,20 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry.Component<Core::BuildFlavours::DestroyOnAwake>("DestroyOnAwake");
     registry.Component<Core::BuildFlavours::DestroyOnDevelopment>("DestroyOnDevelopment");
     registry.Component<Core::BuildFlavours::DestroyOnProduction>("DestroyOnProduction");
-    registry.Component<Core::Effects::CameraFogEffect>("CameraFogEffect");
-    registry.Component<Core::Effects::CameraFogZone>("CameraFogZone");
-    registry.Component<Core::Effects::FogTimeline>("FogTimeline");
+    registry.Object<Core::Effects::FogSettings>("FogSettings")
+        .Field("fogColor", &Core::Effects::FogSettings::fogColor)
+        .Field("fogDensity", &Core::Effects::FogSettings::fogDensity);
+    registry.Component<Core::Effects::CameraFogEffect>("CameraFogEffect")
+        .Setter("_fogSettings", ReadFog<Core::Effects::CameraFogEffect>)
+        .Field("_camera", &Core::Effects::CameraFogEffect::_camera);
+    registry.Component<Core::Effects::CameraFogZone>("CameraFogZone")
+        .Setter("_fogSettings", ReadFog<Core::Effects::CameraFogZone>)
+        .Field("_transitionTime", &Core::Effects::CameraFogZone::_transitionTime)
+        .Field("_abortOnExit", &Core::Effects::CameraFogZone::_abortOnExit);
+    registry.Component<Core::Effects::FogTimeline>("FogTimeline")
+        .Field("_fogColor", &Core::Effects::FogTimeline::_fogColor)
+        .Field("_fogDensity", &Core::Effects::FogTimeline::_fogDensity)
+        .Field("_abortOnExit", &Core::Effects::FogTimeline::_abortOnExit);
     registry.Object<Core::Effects::ActivateFXAction, Core::Gameplay::InteractionSystem::IInteractionAction>(
         "ActivateFXAction");
     registry.Component<Core::Effects::BloodSpread>("BloodSpread");
@@ -127,8 +168,10 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "SFXPlayMusicAction");
     registry.Object<Core::Gameplay::Actions::Effects::SFXStopMusicAction, Core::Gameplay::Actions::IAction>(
         "SFXStopMusicAction");
-    registry.Object<Core::Gameplay::Actions::Effects::SetFogAction, Core::Gameplay::Actions::IAction>(
-        "SetFogAction");
+    registry
+        .Object<Core::Gameplay::Actions::Effects::SetFogAction, Core::Gameplay::Actions::IAction>(
+            "SetFogAction")
+        .Field("m_fogSettings", &Core::Gameplay::Actions::Effects::SetFogAction::m_fogSettings);
     registry.Object<Core::Gameplay::Actions::Effects::SetParticlesEmissionAction,
                     Core::Gameplay::Actions::IAction>("SetParticlesEmissionAction");
     registry.Object<Core::Gameplay::Actions::Effects::TransitionAction, Core::Gameplay::Actions::IAction>(
@@ -141,8 +184,12 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry.Object<Core::Gameplay::Actions::Effects::RestoreFullHealthAnimationAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>(
         "RestoreFullHealthAnimationAction");
-    registry.Object<Core::Gameplay::Actions::Effects::SFXFireAction, Core::Gameplay::Actions::IAction>(
-        "SFXFireAction");
+    registry
+        .Object<Core::Gameplay::Actions::Effects::SFXFireAction, Core::Gameplay::Actions::IAction>(
+            "SFXFireAction")
+        .Field("m_sound", &Core::Gameplay::Actions::Effects::SFXFireAction::m_sound)
+        .Field("lockedToTransform", &Core::Gameplay::Actions::Effects::SFXFireAction::lockedToTransform)
+        .Field("m_source", &Core::Gameplay::Actions::Effects::SFXFireAction::m_source);
     registry.Object<Core::Gameplay::Actions::Effects::VFXSpawnAction, Core::Gameplay::Actions::IAction>(
         "VFXSpawnAction");
     registry.Object<Core::Gameplay::Actions::ConditionalObjectStatesAction, Core::Gameplay::Actions::IAction>(
@@ -151,14 +198,18 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "DestroyGameObjectAction");
     registry.Object<Core::Gameplay::Actions::DisableBehaviourAction, Core::Gameplay::Actions::IAction>(
         "DisableBehaviourAction");
-    registry.Object<Core::Gameplay::Actions::DisableGameObjectAction, Core::Gameplay::Actions::IAction>(
-        "DisableGameObjectAction");
+    registry
+        .Object<Core::Gameplay::Actions::DisableGameObjectAction, Core::Gameplay::Actions::IAction>(
+            "DisableGameObjectAction")
+        .Field("m_gameObject", &Core::Gameplay::Actions::DisableGameObjectAction::m_gameObject);
     registry.Object<Core::Gameplay::Actions::EditorEventAction, Core::Gameplay::Actions::IAction>(
         "EditorEventAction");
     registry.Object<Core::Gameplay::Actions::EnableBehaviourAction, Core::Gameplay::Actions::IAction>(
         "EnableBehaviourAction");
-    registry.Object<Core::Gameplay::Actions::EnableGameObjectAction, Core::Gameplay::Actions::IAction>(
-        "EnableGameObjectAction");
+    registry
+        .Object<Core::Gameplay::Actions::EnableGameObjectAction, Core::Gameplay::Actions::IAction>(
+            "EnableGameObjectAction")
+        .Field("m_gameObject", &Core::Gameplay::Actions::EnableGameObjectAction::m_gameObject);
     registry
         .Object<Core::Gameplay::Actions::ExecuteChildrenTransitionAction, Core::Gameplay::Actions::IAction>(
             "ExecuteChildrenTransitionAction");
@@ -178,8 +229,11 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry.Component<Core::Gameplay::ActorChangers::RandomIdleAnimationBehaviour>(
         "RandomIdleAnimationBehaviour");
     registry.Component<Core::Gameplay::ActorSystem::Actor>("Actor");
-    registry.Component<Core::Gameplay::ActorSystem::ActorLocalChanger>("ActorLocalChanger");
-    registry.Component<Core::Gameplay::ActorSystem::ActorLocalChangerOnEnable>("ActorLocalChangerOnEnable");
+    registry.Component<Core::Gameplay::ActorSystem::ActorLocalChanger>("ActorLocalChanger")
+        .Setter("_actions", ReadSequence<Core::Gameplay::ActorSystem::ActorLocalChanger>)
+        .Field("_actionRate", &Core::Gameplay::ActorSystem::ActorLocalChanger::_actionRate);
+    registry.Component<Core::Gameplay::ActorSystem::ActorLocalChangerOnEnable>("ActorLocalChangerOnEnable")
+        .Setter("_actions", ReadSequence<Core::Gameplay::ActorSystem::ActorLocalChangerOnEnable>);
     registry.Object<Core::Gameplay::Conditions::ActorStateCondition, Core::Gameplay::Conditions::ICondition>(
         "ActorStateCondition");
     registry.Object<Core::Gameplay::Conditions::MultiCondition, Core::Gameplay::Conditions::ICondition>(
@@ -187,20 +241,30 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry.Object<Core::Gameplay::Conditions::PlayerSectCondition, Core::Gameplay::Conditions::ICondition>(
         "PlayerSectCondition");
     registry.Component<Core::Gameplay::EventActionSystem::EventActionsHandler>("EventActionsHandler");
-    registry.Component<Core::Gameplay::EventActionSystem::EventHandleRepeater>("EventHandleRepeater");
+    // Its character creator (a customization class) is handed in by the code that makes the model.
+    registry.Component<Core::Gameplay::EventActionSystem::EventHandleRepeater>("EventHandleRepeater")
+        .Field("m_handler", &Core::Gameplay::EventActionSystem::EventHandleRepeater::m_handler)
+        .Field("logEvents", &Core::Gameplay::EventActionSystem::EventHandleRepeater::logEvents);
     registry.Object<Core::Gameplay::EventActionSystem::ChildEventHandlerProvider,
                     Core::Gameplay::EventActionSystem::IEventHandlerProvider>("ChildEventHandlerProvider");
-    registry.Object<Core::Gameplay::EventActionSystem::MonoEventHandlerReference,
-                    Core::Gameplay::EventActionSystem::IEventHandlerProvider>(
-        "MonoEventHandlerReference", [] {
-            return std::make_shared<Core::Gameplay::EventActionSystem::MonoEventHandlerReference>(nullptr);
-        });
+    registry
+        .Object<Core::Gameplay::EventActionSystem::MonoEventHandlerReference,
+                Core::Gameplay::EventActionSystem::IEventHandlerProvider>(
+            "MonoEventHandlerReference",
+            [] {
+                return std::make_shared<Core::Gameplay::EventActionSystem::MonoEventHandlerReference>(
+                    nullptr);
+            })
+        .Field("m_handler", &Core::Gameplay::EventActionSystem::MonoEventHandlerReference::m_handler);
     registry.Object<Core::Gameplay::EventActionSystem::ParentEventHandlerProvider,
                     Core::Gameplay::EventActionSystem::IEventHandlerProvider>("ParentEventHandlerProvider");
     registry.Object<Core::Gameplay::EventActionSystem::TargetEventHandlerProvider,
                     Core::Gameplay::EventActionSystem::IEventHandlerProvider>("TargetEventHandlerProvider");
-    registry.Component<Core::Gameplay::Fields::LocationBattlePositionContainer>(
-        "LocationBattlePositionContainer");
+    registry.Object<Core::Gameplay::Fields::BattlePositionContainer>("BattlePositionContainer")
+        .Field("battleTransform", &Core::Gameplay::Fields::BattlePositionContainer::battleTransform);
+    registry
+        .Component<Core::Gameplay::Fields::LocationBattlePositionContainer>("LocationBattlePositionContainer")
+        .Field("positions", &Core::Gameplay::Fields::LocationBattlePositionContainer::positions);
     registry.Object<Core::Gameplay::GameplaySystem::Actions::Effects::BattleSkillVFXSpawnAction,
                     Core::Gameplay::Actions::IAction>("BattleSkillVFXSpawnAction");
     registry.Object<Core::Gameplay::GameplaySystem::Actions::Effects::VFXDespawnAction,
@@ -298,8 +362,12 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
                     Core::Gameplay::InteractionSystem::IInteractionAction>("SendInteractionCompleteEvent");
     registry.Object<Core::Gameplay::InteractionSystem::Actions::SendInteractionFailEvent,
                     Core::Gameplay::InteractionSystem::IInteractionAction>("SendInteractionFailEvent");
-    registry.Object<Core::Gameplay::InteractionSystem::ActorStateInteractionFilter,
-                    Core::Gameplay::InteractionSystem::IInteractionFilter>("ActorStateInteractionFilter");
+    registry
+        .Object<Core::Gameplay::InteractionSystem::ActorStateInteractionFilter,
+                Core::Gameplay::InteractionSystem::IInteractionFilter>("ActorStateInteractionFilter")
+        .Field("_allowWithoutActor",
+               &Core::Gameplay::InteractionSystem::ActorStateInteractionFilter::_allowWithoutActor)
+        .Setter("_states", ReadStates<Core::Gameplay::InteractionSystem::ActorStateInteractionFilter>);
     registry.Object<Core::Gameplay::InteractionSystem::ActorTagInteractionFilter,
                     Core::Gameplay::InteractionSystem::IInteractionFilter>("ActorTagInteractionFilter");
     registry.Object<Core::Gameplay::InteractionSystem::FacilityViewInteractionFilter,
@@ -307,16 +375,21 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry.Object<Core::Gameplay::InteractionSystem::FeatureUnlockedInteractionFilter,
                     Core::Gameplay::InteractionSystem::IInteractionFilter>(
         "FeatureUnlockedInteractionFilter");
-    registry.Object<Core::Gameplay::InteractionSystem::InteractorStateInteractionFilter,
-                    Core::Gameplay::InteractionSystem::IInteractionFilter>(
-        "InteractorStateInteractionFilter");
+    registry
+        .Object<Core::Gameplay::InteractionSystem::InteractorStateInteractionFilter,
+                Core::Gameplay::InteractionSystem::IInteractionFilter>("InteractorStateInteractionFilter")
+        .Setter("_states", ReadStates<Core::Gameplay::InteractionSystem::InteractorStateInteractionFilter>);
     registry.Object<Core::Gameplay::InteractionSystem::IsActorOnMainState,
                     Core::Gameplay::InteractionSystem::IInteractorActiveCondition>("IsActorOnMainState");
     registry.Object<Core::Gameplay::InteractionSystem::IsGameOnMainUiFlow,
                     Core::Gameplay::InteractionSystem::IInteractorActiveCondition>("IsGameOnMainUiFlow");
     registry.Object<Core::Gameplay::InteractionSystem::IsPlayerAllive,
                     Core::Gameplay::InteractionSystem::IInteractorActiveCondition>("IsPlayerAllive");
-    registry.Component<Core::Gameplay::InteractionSystem::Interactor>("Interactor");
+    registry.Component<Core::Gameplay::InteractionSystem::Interactor>("Interactor")
+        .Field("_filters", &Core::Gameplay::InteractionSystem::Interactor::_filters)
+        .Field("_activeConditions", &Core::Gameplay::InteractionSystem::Interactor::_activeConditions)
+        .Field("_checkObstacles", &Core::Gameplay::InteractionSystem::Interactor::_checkObstacles)
+        .Field("_trigger", &Core::Gameplay::InteractionSystem::Interactor::_trigger);
     registry.Component<Core::Gameplay::NavmeshTeleportSystem::NavmeshTeleportBehaviour>(
         "NavmeshTeleportBehaviour");
     registry.Component<Core::Gameplay::ObservationSystem::ObservedInteractor>("ObservedInteractor");
@@ -346,10 +419,17 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry.Component<Core::Transition::MonoTransition>("MonoTransition");
     registry.Component<Core::Transition::TransitionsGroup>("TransitionsGroup");
     // Classes whose names other classes share, by their full names.
-    registry.Object<Core::Gameplay::InteractionSystem::Actions::TagAddAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>("TagAddAction");
-    registry.Object<Core::Gameplay::InteractionSystem::Actions::TagRemoveAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>("TagRemoveAction");
+    using TagAction = Core::Gameplay::InteractionSystem::Actions::TagInteractionActionBase;
+    registry
+        .Object<Core::Gameplay::InteractionSystem::Actions::TagAddAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>("TagAddAction")
+        .Field("_taggable", &TagAction::_taggable)
+        .Field("_tagName", &TagAction::_tagName);
+    registry
+        .Object<Core::Gameplay::InteractionSystem::Actions::TagRemoveAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>("TagRemoveAction")
+        .Field("_taggable", &TagAction::_taggable)
+        .Field("_tagName", &TagAction::_tagName);
     registry.Object<Core::Gameplay::Actions::TimeDelayAction, Core::Gameplay::Actions::IAction>(
         "Core.Gameplay.Actions.TimeDelayAction");
     RegisterInteraction(registry);

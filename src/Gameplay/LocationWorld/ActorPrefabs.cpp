@@ -38,6 +38,7 @@
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
+#include "Engine/Mesh.h"
 #include "Engine/NavMeshAgent.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/Renderer.h"
@@ -58,6 +59,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Gameplay/Taggable/Taggable.h"
+#include "Rendering/ClothesShadingComponents.h"
 #include "Rendering/NearCamFadeObject.h"
 
 namespace Gameplay::Location::World {
@@ -120,12 +122,31 @@ CharacterControl::PlayerCharacterSources PlayerSources() {
 }
 
 // The trigger body that the player's reach and hazards meet.
-void AddBody(Engine::GameObject* object) {
+Engine::GameObject* AddBody(Engine::GameObject* object) {
     auto* body = Child(ActorPrefabs::BodyName, object, {});
     auto* bodyCollider = body->AddComponent<Engine::BoxCollider>();
     bodyCollider->SetCenter({0.0f, BodyHeight / 2.0f, 0.0f});
     bodyCollider->SetSize({BodyWidth, BodyHeight, BodyWidth});
     bodyCollider->SetIsTrigger(true);
+    return body;
+}
+
+// A character's body of its own build: no look is ever applied to a townsman, so the shape set on the body
+// once is the one it keeps.
+void AddBody(Engine::GameObject* object, ActorPrefabs::Build build) {
+    auto* body = AddBody(object);
+    auto* skin = body->AddComponent<Engine::SkinnedMeshRenderer>();
+    auto mesh = std::make_shared<Engine::Mesh>("townsman_body");
+    // Skinny, muscle, fat.
+    mesh->SetBlendShapeCount(3);
+    skin->SetSharedMesh(std::move(mesh));
+    auto material = std::make_shared<Engine::Material>("TownsmanSkin");
+    material->SetShaderName(CharacterShaderName);
+    skin->SetSharedMaterial(std::move(material));
+    auto* shape = body->AddComponent<Rendering::SetBodyTypeComp>();
+    shape->muscle = build.muscle;
+    shape->fat = build.fat;
+    shape->skinnedRenderers = {skin};
 }
 
 using Core::Gameplay::InteractionSystem::Interactable;
@@ -322,7 +343,7 @@ Engine::GameObject* ActorPrefabs::MakeEnemy(
     auto* actor = object->AddComponent<Core::Gameplay::ActorSystem::Actor>();
     actor->_viewPoint = std::make_shared<Observation::TransformViewPoint>(
         object->GetTransform(), Engine::Vector3{0.0f, EyeHeight, 0.0f});
-    AddBody(object);
+    AddBody(object, HunterBuild);
 
     auto* point = object->AddComponent<Interactable>();
     point->_actor = actor;
@@ -386,7 +407,7 @@ Engine::GameObject* ActorPrefabs::MakeTalker(const std::string& name, Engine::Tr
         states.push_back(std::make_shared<Core::Gameplay::States::State>(state, std::vector<StateNames>{}));
     actor->_states = std::make_shared<Core::Gameplay::States::StatesController>(StateNames::Main, states);
 
-    AddBody(object);
+    AddBody(object, TalkerBuild);
 
     AddTags(object, actor, {Core::Gameplay::TagNames::Dialog});
 
@@ -447,7 +468,7 @@ Engine::GameObject* ActorPrefabs::MakeVictim(const std::string& name, Engine::Tr
     auto* object = Engine::GameObject::Create(name, parent);
     object->SetActive(false);
     auto* actor = AddActor(object);
-    AddBody(object);
+    AddBody(object, VictimBuild);
     AddTags(object, actor, {Core::Gameplay::TagNames::Blood});
     // Idles with a few variations of its own, and falls as a ragdoll.
     auto* animator = object->AddComponent<Engine::Animator>();
@@ -533,6 +554,12 @@ Engine::GameObject* ActorPrefabs::MakePlayerCharacter(Engine::Transform* parent)
     auto* interactor = object->AddComponent<Core::Gameplay::InteractionSystem::Interactor>();
     interactor->_actor = actor;
     interactor->_trigger = reach;
+    // Nothing new is reached for while the player is dead, busy (in an interaction, a battle, a chase) or
+    // while a screen covers the location.
+    interactor->_activeConditions = {
+        std::make_shared<Core::Gameplay::InteractionSystem::IsPlayerAllive>(),
+        std::make_shared<Core::Gameplay::InteractionSystem::IsActorOnMainState>(),
+        std::make_shared<Core::Gameplay::InteractionSystem::IsGameOnMainUiFlow>()};
     // What the location's watchers see: the player's eyes, and its interactor for what they then do.
     actor->_viewPoint = std::make_shared<Observation::TransformViewPoint>(
         object->GetTransform(), Engine::Vector3{0.0f, EyeHeight, 0.0f});

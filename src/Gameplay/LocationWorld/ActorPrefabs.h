@@ -53,6 +53,14 @@ public:
     static constexpr const char* DamageTextPointName = "DamageTextPoint";
     static constexpr const char* InteractionTriggerName = "InteractionTrigger";
     static constexpr const char* BodyName = "Body";
+    // The townsfolk's builds (muscle, fat): a burly hunter, a lean elder, a stout peasant.
+    struct Build {
+        float muscle;
+        float fat;
+    };
+    static constexpr Build HunterBuild{0.9f, 0.1f};
+    static constexpr Build TalkerBuild{0.1f, 0.05f};
+    static constexpr Build VictimBuild{0.3f, 0.8f};
     // Holds the model built from the player's look.
     static constexpr const char* ModelHolderName = "Model";
     static constexpr const char* LegTrailsName = "LegTrails";

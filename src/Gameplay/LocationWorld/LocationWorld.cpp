@@ -1,6 +1,7 @@
 #include "Gameplay/LocationWorld/LocationWorld.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,14 +12,11 @@
 #include "Core/Gameplay/Impact/Impactor.h"
 #include "Core/Gameplay/Impact/RaycastPositioner.h"
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
-#include "Core/Media/PlayerMusicZone.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Collider.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Impostors.h"
-#include "Engine/LODGroup.h"
-#include "Engine/Light.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
@@ -29,7 +27,6 @@
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Location/LocationController.h"
-#include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/LocationWorld/ActorPrefabs.h"
 #include "Gameplay/LocationWorld/LeaderboardStand.h"
 #include "Gameplay/LocationWorld/LocationActionEnvironments.h"
@@ -44,22 +41,8 @@ namespace Gameplay::Location::World {
 
 namespace {
 
-constexpr float StoryGroundHalfSize = 30.0f;
-
-// A flat floor whose top is at height 0.
-void BuildGround(float halfSize) {
-    auto* ground = Engine::GameObject::Create("Ground");
-    ground->GetTransform()->SetPosition({0.0f, -0.5f, 0.0f});
-    auto* floor = ground->AddComponent<Engine::BoxCollider>();
-    floor->SetSize({2.0f * halfSize, 1.0f, 2.0f * halfSize});
-    ground->AddComponent<LocationGround>()->Build(halfSize, 0.5f);
-}
-
-// The far-scenery impostors: the scene's light and manager, handed to the impostor set-up.
+// The far-scenery impostors' manager, handed to the impostor set-up.
 void BuildImpostors() {
-    auto* sun = Engine::GameObject::Create("Sun");
-    sun->AddComponent<Engine::Light>();
-    sun->AddComponent<Rendering::SetImpostorsLight>();
     auto* root = Engine::GameObject::Create("Impostors");
     root->SetActive(false);
     auto* manager = Engine::GameObject::Create("ImpostorsManager", root->GetTransform());
@@ -70,51 +53,23 @@ void BuildImpostors() {
     Rendering::GlobalManager::RuntimeSetup::SetCameraManager(impostors);
 }
 
-void BuildStoryMain(Engine::Scene& /*scene*/) {
-    BuildGround(StoryGroundHalfSize);
+// The ground, the sun and the village's shading settings are a world file; the impostors' manager is handed
+// to the impostor set-up here.
+void BuildStoryMain(Engine::World::WorldFiles& files) {
+    files.LoadScene(LocationWorld::StoryMainScene);
     BuildImpostors();
 }
 
-// A prop that may be drawn as an impostor once its last level of detail ends.
-void MakeScenery(Engine::GameObject* prop, std::vector<float> lodHeights, float size) {
-    auto* lods = prop->AddComponent<Engine::LODGroup>();
-    std::vector<Engine::LOD> levels;
-    for (float height : lodHeights) levels.push_back({height});
-    lods->SetLODs(std::move(levels));
-    lods->SetSize(size);
-    prop->AddComponent<Engine::ImpostorLODGroup>();
-    prop->AddComponent<Rendering::SetImpostorLOD>();
-}
-
-void BuildStoryProps(Engine::Scene& /*scene*/) {
-    auto* props = Engine::GameObject::Create("Props");
-    struct Prop {
-        const char* name;
-        std::vector<float> lods;
-        float size;
-    };
-    for (const Prop& prop : {Prop{"Well", {0.3f, 0.05f}, 3.0f}, Prop{"Cart", {0.2f, 0.04f}, 2.5f},
-                             Prop{"Fence", {0.5f, 0.1f}, 6.0f}})
-        MakeScenery(Engine::GameObject::Create(prop.name, props->GetTransform()), prop.lods, prop.size);
-    // The places the villagers carry their trash to, just above the ground.
-    for (const Engine::Vector3 at :
-         {Engine::Vector3{6.0f, 0.5f, -4.0f}, Engine::Vector3{-8.0f, 0.5f, 9.0f}}) {
-        auto* pile = Engine::GameObject::Create("TrashPile", props->GetTransform());
-        pile->GetTransform()->SetPosition(at);
-        pile->AddComponent<PointOfInterest::LocationPointOfInterest>();
-    }
-    LeaderboardStand::Build(props->GetTransform(),
-                            GameplayFlow::TryGameplayService<Leaderboards::ILeaderboardsManager>());
-    // The square around the player's start has music of its own.
-    auto* zone = Engine::GameObject::Create("MusicZone", props->GetTransform());
-    zone->SetActive(false);
-    zone->GetTransform()->SetPosition({-3.0f, 1.0f, 1.0f});
-    auto* volume = zone->AddComponent<Engine::BoxCollider>();
-    volume->SetSize({4.0f, 2.0f, 4.0f});
-    volume->SetIsTrigger(true);
-    zone->AddComponent<Core::Media::PlayerMusicZone>()->_musicId = Core::Media::MusicId::CityAmbient01;
-    zone->SetActive(true);
-    StoryEffects::Build(props->GetTransform());
+// The village's scenery, trash piles, music zone and misty hollow are a world file; the leaderboard stand
+// (which reads the leaderboards) and the effects around the player's start are added to its props.
+void BuildStoryProps(Engine::World::WorldFiles& files) {
+    const auto made = files.LoadScene(LocationWorld::StoryPropsScene);
+    Engine::Transform* props = nullptr;
+    for (auto* object : made)
+        if (object->Name() == "Props") props = object->GetTransform();
+    if (!props) throw std::logic_error("scenes/location1_props.json holds no \"Props\"");
+    LeaderboardStand::Build(props, GameplayFlow::TryGameplayService<Leaderboards::ILeaderboardsManager>());
+    StoryEffects::Build(props);
 }
 
 // A patch of sunlight off the road that burns a vampire standing in it (the "sun" impact of the impact
@@ -197,13 +152,14 @@ void LocationGround::Build(float halfSize, float topOffset) {
 }
 
 void LocationWorld::Register() {
-    Engine::SceneManager::RegisterScene(StoryMainScene, BuildStoryMain);
-    Engine::SceneManager::RegisterScene(StoryPropsScene, BuildStoryProps);
-    Engine::Addressables::AddressableAssets::RegisterPrefab(StoryTriggersFactory, MakeStoryTriggers);
     // Every action of the world works in the play session running at the time.
     const auto environments = LocationActionEnvironments::MakeApp(GameplayFlow::CurrentSessionServices());
-    // The rooms' scenes and triggers are world files.
     const auto files = std::make_shared<Engine::World::WorldFiles>(MakeWorldKinds(environments));
+    Engine::SceneManager::RegisterScene(StoryMainScene, [files](Engine::Scene&) { BuildStoryMain(*files); });
+    Engine::SceneManager::RegisterScene(StoryPropsScene,
+                                        [files](Engine::Scene&) { BuildStoryProps(*files); });
+    Engine::Addressables::AddressableAssets::RegisterPrefab(StoryTriggersFactory, MakeStoryTriggers);
+    // The rooms' scenes and triggers are world files.
     for (const char* scene : {ArenaMainScene, KovenMainScene})
         Engine::World::WorldFiles::RegisterScene(files, scene);
     for (const char* triggers : {ArenaTriggersFactory, KovenTriggersFactory})

@@ -64,6 +64,11 @@ public:
     static constexpr const char* SunPatchName = "SunPatch";
     static constexpr const char* SunImpactId = "sun";
     static constexpr Engine::Vector3 SunPatchPosition{-12.0f, 0.0f, 10.0f};
+    // The story location's shading settings (a world file).
+    static constexpr const char* StoryShadingPrefab = "location1_shading";
+    // The misty hollow off the road (placed by the props scene's file): its mist rises and the sense button
+    // nudges the player.
+    static constexpr const char* HollowName = "Hollow";
     // The lair's coffin building in the story location, and the facility it shows.
     static constexpr const char* LairCoffinFactory = "lair_coffin";
     static constexpr const char* LairCoffinFacilityId = "fac_coffin";

@@ -18,13 +18,25 @@
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/Effects/FogZones.h"
+#include "Core/Gameplay/Actions/ActionsSequence.h"
+#include "Core/Gameplay/Actions/Effects/EffectActions.h"
+#include "Core/Gameplay/Actions/Effects/SFXFireAction.h"
 #include "Core/Gameplay/Actions/IAction.h"
+#include "Core/Gameplay/Actions/ObjectActions.h"
+#include "Core/Gameplay/ActorSystem/ActorLocalChanger.h"
 #include "Core/Gameplay/Conditions/ICondition.h"
+#include "Core/Gameplay/EventActionSystem/EventHandleRepeater.h"
+#include "Core/Gameplay/EventActionSystem/EventHandlerProviders.h"
 #include "Core/Gameplay/EventActionSystem/IEventHandlerProvider.h"
+#include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
 #include "Core/Gameplay/InteractionSystem/Actions/InteractableTemplateVisuals.h"
+#include "Core/Gameplay/InteractionSystem/Actions/TagInteractionActions.h"
 #include "Core/Gameplay/InteractionSystem/IInteractableVisual.h"
 #include "Core/Gameplay/InteractionSystem/IInteractionFilter.h"
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Core/Gameplay/InteractionSystem/InteractionFilters.h"
+#include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Core/Gameplay/States/IStateHandler.h"
 #include "Core/Media/PlayerMusicZone.h"
 #include "Engine/Audio.h"
@@ -48,6 +60,9 @@
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
 #include "Gameplay/Online/Interaction/UnionInteractableTemplateVisual.h"
 #include "Gameplay/Online/NetworkPlayer.h"
+#include "Gameplay/Taggable/Taggable.h"
+#include "Rendering/GlobalShadingComponents.h"
+#include "Rendering/PauseAnimatorOnLOD.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
 
@@ -155,7 +170,10 @@ TEST_F(WorldKindsTest, EveryRegisteredKindIsMadeFromItsNameAsItsOwnClass) {
         auto* holder = made[i]->GetComponent<MadeObject>();
         ASSERT_NE(holder, nullptr);
         ASSERT_NE(holder->made, nullptr);
-        if (*kind.type == typeid(Interactable::Action)) continue;
+        // Plain records are held as themselves: there is no interface to read their class through.
+        if (*kind.type == typeid(Interactable::Action) || *kind.type == typeid(Core::Effects::FogSettings) ||
+            *kind.type == typeid(Core::Gameplay::Fields::BattlePositionContainer))
+            continue;
         const auto* type = DynamicType(kind, holder->made);
         ASSERT_NE(type, nullptr) << "held as none of the world's interfaces";
         EXPECT_EQ(*type, *kind.type) << Engine::TypeName(*type);
@@ -188,6 +206,7 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
     using Gameplay::Location::World::LocationGround;
     using Gameplay::Location::World::LocationTriggers;
     using namespace Gameplay::Online::Actions;
+    using Core::Gameplay::States::StateNames;
     const nlohmann::json point{{"ref", "point"}};
     const std::vector<FieldCase> cases = {
         {"BoxCollider",
@@ -341,6 +360,214 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              EXPECT_EQ(visual->GetTemplateIndex(), 12);
          },
          {{{"kind", "NetworkPlayer"}}}},
+        {"FogSettings",
+         {{"fogColor", {0.1, 0.2, 0.3, 1}}, {"fogDensity", 0.07}},
+         [](GameObject* o, void* m) {
+             auto* fog = As<Core::Effects::FogSettings>(o, m);
+             EXPECT_FLOAT_EQ(fog->fogColor.g, 0.2f);
+             EXPECT_FLOAT_EQ(fog->fogDensity, 0.07f);
+         }},
+        {"SetFogAction",
+         {{"m_fogSettings", {{"kind", "FogSettings"}, {"fogDensity", 0.04}}}},
+         [](GameObject* o, void* m) {
+             auto* action = As<Core::Gameplay::Actions::Effects::SetFogAction>(o, m);
+             ASSERT_TRUE(action->m_fogSettings);
+             EXPECT_FLOAT_EQ(action->m_fogSettings->fogDensity, 0.04f);
+         }},
+        {"CameraFogZone",
+         {{"_fogSettings", {{"kind", "FogSettings"}, {"fogColor", {1, 0, 0, 1}}, {"fogDensity", 0.3}}},
+          {"_transitionTime", 0.25},
+          {"_abortOnExit", true}},
+         [](GameObject* o, void* m) {
+             auto* zone = As<Core::Effects::CameraFogZone>(o, m);
+             EXPECT_FLOAT_EQ(zone->_fogSettings.fogColor.r, 1.0f);
+             EXPECT_FLOAT_EQ(zone->_fogSettings.fogDensity, 0.3f);
+             EXPECT_FLOAT_EQ(zone->_transitionTime, 0.25f);
+             EXPECT_TRUE(zone->_abortOnExit);
+         }},
+        {"CameraFogEffect",
+         {{"_fogSettings", {{"kind", "FogSettings"}, {"fogDensity", 0.5}}}, {"_camera", nullptr}},
+         [](GameObject* o, void* m) {
+             auto* effect = As<Core::Effects::CameraFogEffect>(o, m);
+             EXPECT_FLOAT_EQ(effect->_fogSettings.fogDensity, 0.5f);
+             EXPECT_FALSE(effect->_camera);
+         }},
+        {"FogTimeline",
+         {{"_fogColor", {0, 0, 1, 1}}, {"_fogDensity", 0.2}, {"_abortOnExit", false}},
+         [](GameObject* o, void* m) {
+             auto* timeline = As<Core::Effects::FogTimeline>(o, m);
+             EXPECT_FLOAT_EQ(timeline->_fogColor.b, 1.0f);
+             EXPECT_FLOAT_EQ(timeline->_fogDensity, 0.2f);
+             EXPECT_FALSE(timeline->_abortOnExit);
+         }},
+        {"SFXFireAction",
+         {{"m_sound", static_cast<int>(Core::Media::SoundId::SenseAppear)},
+          {"lockedToTransform", false},
+          {"m_source", point}},
+         [](GameObject* o, void* m) {
+             auto* sound = As<Core::Gameplay::Actions::Effects::SFXFireAction>(o, m);
+             EXPECT_EQ(sound->m_sound, Core::Media::SoundId::SenseAppear);
+             EXPECT_FALSE(sound->lockedToTransform);
+             EXPECT_EQ(sound->m_source->GetGameObject()->Name(), "Point");
+         }},
+        {"EnableGameObjectAction",
+         {{"m_gameObject", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::Actions::EnableGameObjectAction>(o, m)->m_gameObject->Name(),
+                       "Point");
+         }},
+        {"DisableGameObjectAction",
+         {{"m_gameObject", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::Actions::DisableGameObjectAction>(o, m)->m_gameObject->Name(),
+                       "Point");
+         }},
+        {"ActorLocalChanger",
+         {{"_actionRate", 4}, {"_actions", {{{"kind", "LogAction"}}, {{"kind", "SFXFireAction"}}}}},
+         [](GameObject* o, void* m) {
+             auto* changer = As<Core::Gameplay::ActorSystem::ActorLocalChanger>(o, m);
+             EXPECT_FLOAT_EQ(changer->_actionRate, 4.0f);
+             ASSERT_EQ(changer->_sequence->_actions.size(), 2u);
+             EXPECT_NE(dynamic_cast<Core::Gameplay::Actions::Effects::SFXFireAction*>(
+                           changer->_sequence->_actions[1].get()),
+                       nullptr);
+         }},
+        {"ActorLocalChangerOnEnable",
+         {{"_actions", {{{"kind", "LogAction"}}}}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(
+                 As<Core::Gameplay::ActorSystem::ActorLocalChangerOnEnable>(o, m)->_sequence->_actions.size(),
+                 1u);
+         }},
+        {"ActorStateInteractionFilter",
+         {{"_allowWithoutActor", true}, {"_states", {"Main", "Dead"}}},
+         [](GameObject* o, void* m) {
+             auto* filter = As<Core::Gameplay::InteractionSystem::ActorStateInteractionFilter>(o, m);
+             EXPECT_TRUE(filter->_allowWithoutActor);
+             EXPECT_EQ(filter->_states, (std::vector<StateNames>{StateNames::Main, StateNames::Dead}));
+         }},
+        {"InteractorStateInteractionFilter",
+         {{"_states", {"Pursuit"}}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::InteractionSystem::InteractorStateInteractionFilter>(o, m)->_states,
+                       (std::vector<StateNames>{StateNames::Pursuit}));
+         }},
+        {"Interactor",
+         {{"_filters", {{{"kind", "InteractorStateInteractionFilter"}, {"_states", {"Main"}}}}},
+          {"_activeConditions", {{{"kind", "IsPlayerAllive"}}, {{"kind", "IsGameOnMainUiFlow"}}}},
+          {"_checkObstacles", true},
+          {"_trigger", nullptr}},
+         [](GameObject* o, void* m) {
+             auto* interactor = As<Core::Gameplay::InteractionSystem::Interactor>(o, m);
+             EXPECT_EQ(interactor->_filters.size(), 1u);
+             ASSERT_EQ(interactor->_activeConditions.size(), 2u);
+             EXPECT_NE(dynamic_cast<Core::Gameplay::InteractionSystem::IsGameOnMainUiFlow*>(
+                           interactor->_activeConditions[1].get()),
+                       nullptr);
+             EXPECT_TRUE(interactor->_checkObstacles);
+         }},
+        {"GlobalTintComp",
+         {{"Tint", {0.5, 0.5, 0.5, 1}}, {"Add", {0.1, 0, 0, 1}}},
+         [](GameObject* o, void* m) {
+             auto* tint = As<Rendering::GlobalTintComp>(o, m);
+             EXPECT_FLOAT_EQ(tint->Tint.g, 0.5f);
+             EXPECT_FLOAT_EQ(tint->Add.r, 0.1f);
+         }},
+        {"NearCamFadeSettingsComp",
+         {{"minDistance", 0.3}, {"fadeSize", 1.5}},
+         [](GameObject* o, void* m) {
+             auto* fade = As<Rendering::NearCamFadeSettingsComp>(o, m);
+             EXPECT_FLOAT_EQ(fade->minDistance, 0.3f);
+             EXPECT_FLOAT_EQ(fade->fadeSize, 1.5f);
+         }},
+        {"RivuruvVisionComp",
+         {{"minDistance", 1},
+          {"fadeSize", 12},
+          {"prePow", 2},
+          {"postPow", 3},
+          {"doOnAwake", false},
+          {"doOnEnable", false},
+          {"doOnUpdate", true},
+          {"disableVisionOnDisable", true}},
+         [](GameObject* o, void* m) {
+             auto* vision = As<Rendering::RivuruvVisionComp>(o, m);
+             EXPECT_FLOAT_EQ(vision->minDistance, 1.0f);
+             EXPECT_FLOAT_EQ(vision->fadeSize, 12.0f);
+             EXPECT_EQ(vision->prePow, 2);
+             EXPECT_EQ(vision->postPow, 3);
+             EXPECT_FALSE(vision->doOnAwake);
+             EXPECT_FALSE(vision->doOnEnable);
+             EXPECT_TRUE(vision->doOnUpdate);
+             EXPECT_TRUE(vision->disableVisionOnDisable);
+         }},
+        {"BattlePositionContainer",
+         {{"battleTransform", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::Fields::BattlePositionContainer>(o, m)
+                           ->battleTransform->GetGameObject()
+                           ->Name(),
+                       "Point");
+         }},
+        {"LocationBattlePositionContainer",
+         {{"positions", {{{"kind", "BattlePositionContainer"}, {"battleTransform", point}}}}},
+         [](GameObject* o, void* m) {
+             auto* container = As<Core::Gameplay::Fields::LocationBattlePositionContainer>(o, m);
+             ASSERT_EQ(container->positions.size(), 1u);
+             EXPECT_EQ(container->positions[0]->battleTransform->GetGameObject()->Name(), "Point");
+         }},
+        {"Taggable",
+         {{"_tagStates", {{{"tag", static_cast<int>(Core::Gameplay::TagNames::Blood)}, {"active", false}}}},
+          {"_tagActions",
+           {{{"_tagName", static_cast<int>(Core::Gameplay::TagNames::Danger)},
+             {"_addActions", {{{"kind", "EnableGameObjectAction"}, {"m_gameObject", point}}}},
+             {"_removeActions", {{{"kind", "LogAction"}}, {{"kind", "LogAction"}}}}}}}},
+         [](GameObject* o, void* m) {
+             auto* taggable = As<Gameplay::Taggable::Taggable>(o, m);
+             ASSERT_EQ(taggable->_tagStates.size(), 1u);
+             EXPECT_EQ(taggable->_tagStates[0].tag, Core::Gameplay::TagNames::Blood);
+             EXPECT_FALSE(taggable->_tagStates[0].active);
+             ASSERT_EQ(taggable->_tagActions.size(), 1u);
+             const auto& action = taggable->_tagActions[0];
+             EXPECT_EQ(action._tagName, Core::Gameplay::TagNames::Danger);
+             ASSERT_EQ(action._addActions->_actions.size(), 1u);
+             EXPECT_EQ(std::static_pointer_cast<Core::Gameplay::Actions::EnableGameObjectAction>(
+                           action._addActions->_actions[0])
+                           ->m_gameObject->Name(),
+                       "Point");
+             EXPECT_EQ(action._removeActions->_actions.size(), 2u);
+         }},
+        {"TagAddAction",
+         {{"_taggable", nullptr}, {"_tagName", static_cast<int>(Core::Gameplay::TagNames::Danger)}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::InteractionSystem::Actions::TagAddAction>(o, m)->_tagName,
+                       Core::Gameplay::TagNames::Danger);
+         }},
+        {"TagRemoveAction",
+         {{"_taggable", nullptr}, {"_tagName", static_cast<int>(Core::Gameplay::TagNames::Blood)}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::InteractionSystem::Actions::TagRemoveAction>(o, m)->_tagName,
+                       Core::Gameplay::TagNames::Blood);
+         }},
+        {"EventHandleRepeater",
+         {{"m_handler", {{"kind", "MonoEventHandlerReference"}, {"m_handler", {{"ref", "/Made"}}}}},
+          {"logEvents", true}},
+         [](GameObject* o, void* m) {
+             // Relayed to the handler the reference names: here the repeater itself.
+             auto* relay = As<Core::Gameplay::EventActionSystem::EventHandleRepeater>(o, m);
+             ASSERT_TRUE(relay->m_handler);
+             EXPECT_EQ(relay->m_handler->GetHandler(nullptr), relay);
+             EXPECT_TRUE(relay->logEvents);
+         }},
+        {"MonoEventHandlerReference",
+         {{"m_handler", nullptr}},
+         [](GameObject* o, void* m) {
+             EXPECT_FALSE(As<Core::Gameplay::EventActionSystem::MonoEventHandlerReference>(o, m)->m_handler);
+         }},
+        {"PauseAnimatorOnLOD",
+         {{"_animator", nullptr}, {"_lodGroup", nullptr}, {"_animateMaxLodIndex", 1}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Rendering::PauseAnimatorOnLOD>(o, m)->_animateMaxLodIndex, 1);
+         }},
     };
     std::set<std::string> covered;
     for (const auto& c : cases) {
