@@ -3,6 +3,7 @@
 // root's start; a second start with the same save loads that progress and makes none. The login's
 // completion goes through a real account manager and fires "login_completed".
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "Support/ConfigRootBuilder.h"
 #include "Support/LoginDoubles.h"
 #include "Support/RecordingScreenOperations.h"
+#include "Tasks/Waits.h"
 
 namespace IntegrationTests {
 namespace {
@@ -72,6 +74,9 @@ public:
         if (_account->IsPinForgotten()) co_return SignInOutcome::PinForgotten;
         if (_account->IsIncorrectWallet()) co_return SignInOutcome::IncorrectWallet;
         co_return SignInOutcome::Failed;
+    }
+    Tasks::Task<void> Wait(std::chrono::milliseconds pause, Tasks::CancellationToken token) override {
+        co_await Tasks::Delay(pause, Tasks::DelayType::DeltaTime, token);
     }
     Tasks::Task<bool> LinkLoginMethod(LoginMethod, Tasks::CancellationToken) override { co_return false; }
     Tasks::Task<std::pair<bool, std::string>> TransferProgressToFakeAccount() override {

@@ -1,7 +1,8 @@
 // The client program on a data folder that another process contends for, or on a disk with no space left:
 // a second client on the folder is refused with one line while a killed one keeps nobody out; a
 // preferences store another process holds locked is waited for, never set aside; and writes that find no
-// space report the full storage and leave what was saved as it was.
+// space report the full storage and leave what was saved as it was; a credential store whose writes are
+// blocked holds the sign-in on its popup, not on the login error.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -61,6 +62,51 @@ std::string SignedInAddress(const ClientProcess& client) {
         return line.substr(start, line.find(' ', start) - start);
     }
     return {};
+}
+
+// A forked child (as a backup tool or a stuck process might be) that opens the store at path, once `after`
+// exists when it is given, takes `lock` and holds it for `hold`; `ready` gets one byte once it holds it.
+struct LockHolder {
+    pid_t pid = -1;
+    int ready = -1;
+};
+
+LockHolder HoldStoreLock(const fs::path& path, const char* lock, std::chrono::seconds hold,
+                         const fs::path& after = {}) {
+    int ready[2];
+    if (pipe(ready) != 0) return {};
+    const pid_t holder = fork();
+    if (holder == 0) {
+        close(ready[0]);
+        for (int i = 0; !after.empty() && i < 60000 && !fs::exists(after); ++i)
+            std::this_thread::sleep_for(1ms);
+        sqlite3* db = nullptr;
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) _exit(2);
+        sqlite3_busy_timeout(db, 1000);
+        if (sqlite3_exec(db, lock, nullptr, nullptr, nullptr) != SQLITE_OK) _exit(3);
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(4);
+        std::this_thread::sleep_for(hold);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    close(ready[1]);
+    return {holder, ready[0]};
+}
+
+// True once the holder holds its lock.
+bool LockTaken(const LockHolder& holder) {
+    char byte = 0;
+    const bool taken = holder.ready >= 0 && read(holder.ready, &byte, 1) == 1;
+    if (holder.ready >= 0) close(holder.ready);
+    return taken;
+}
+
+// True when the holder ended by itself with its lock let go.
+bool LetGo(const LockHolder& holder) {
+    int status = 0;
+    return waitpid(holder.pid, &status, 0) == holder.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class ContendedStoresRunTest : public ::testing::Test {
@@ -130,34 +176,14 @@ TEST_F(ContendedStoresRunTest, APreferencesStoreHeldByAnotherProcessIsWaitedForA
     const auto prefs = data.Path() / "playerprefs.sqlite";
     for (const char* lock : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
         SCOPED_TRACE(lock);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t holder = fork();
-        if (holder == 0) {
-            close(ready[0]);
-            sqlite3* db = nullptr;
-            if (sqlite3_open(prefs.c_str(), &db) != SQLITE_OK ||
-                sqlite3_exec(db, lock, nullptr, nullptr, nullptr) != SQLITE_OK)
-                _exit(2);
-            const char byte = 1;
-            if (write(ready[1], &byte, 1) != 1) _exit(3);
-            std::this_thread::sleep_for(6s);
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-            _exit(0);
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the holder took the lock";
-        close(ready[0]);
+        const auto holder = HoldStoreLock(prefs, lock, 6s);
+        ASSERT_TRUE(LockTaken(holder)) << "the holder took the lock";
 
         ClientProcess client(args);
         EXPECT_TRUE(client.ReadUntil("AppInitState the preferences store is in use", 60s))
             << testing::PrintToString(client.Lines());
         EXPECT_TRUE(client.ReadUntil(InLocation, 120s)) << testing::PrintToString(client.Lines());
-        int status = 0;
-        EXPECT_EQ(waitpid(holder, &status, 0), holder);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(LetGo(holder));
         client.Signal(SIGTERM);
         EXPECT_EQ(client.WaitForExit(20s), 0);
         client.ReadToEnd(5s);
@@ -169,6 +195,38 @@ TEST_F(ContendedStoresRunTest, APreferencesStoreHeldByAnotherProcessIsWaitedForA
         for (const auto& entry : fs::directory_iterator(data.Path()))
             EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
     }
+}
+
+// Another process blocks the credential store's writes (its readers go on) from the moment the client
+// opened it, for longer than the store's own wait: the sign-in, which must keep new tokens, stops on the
+// busy store's popup instead of the login error, tries again by itself and plays on as the same player
+// once the holder lets go.
+TEST_F(ContendedStoresRunTest, ACredentialStoreWhoseWritesAreBlockedIsWaitedForWithoutTheLoginError) {
+    const std::string address = FirstRun();
+    ASSERT_FALSE(address.empty());
+    server.RevokeAccessTokens();
+    server.RevokeRefreshTokens();
+    const auto store = data.Path() / "credentials.sqlite";
+    const auto openedLog = store.string() + "-wal";
+    ASSERT_FALSE(fs::exists(openedLog)) << "the first run closed its store";
+    // The client's write-ahead log appears once it opened the store; the lock follows at once.
+    const auto holder = HoldStoreLock(store, "BEGIN IMMEDIATE", 8s, openedLog);
+    ClientProcess client(args);
+    EXPECT_TRUE(LockTaken(holder)) << "the holder took the lock";
+    EXPECT_TRUE(client.ReadUntil("AppInitState a store is in use (credential store", 60s))
+        << testing::PrintToString(client.Lines());
+    EXPECT_TRUE(client.ReadUntil("UIManager ViewHide InfoPopup", 60s)) << "the popup goes with the lock";
+    EXPECT_TRUE(client.ReadUntil(InLocation, 120s)) << testing::PrintToString(client.Lines());
+    EXPECT_TRUE(LetGo(holder));
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.WaitForExit(20s), 0);
+    client.ReadToEnd(5s);
+    EXPECT_EQ(SignedInAddress(client), address) << "the same player";
+    EXPECT_EQ(client.CountContaining("UIManager ViewShow InfoPopup"), 1u) << "one busy store's popup";
+    EXPECT_EQ(client.CountContaining("UIManager ViewShow LoginFailedPopup"), 0u)
+        << testing::PrintToString(client.Lines());
+    EXPECT_GE(client.CountContaining("AccountInfoState the sign-in met a store in use"), 1u);
+    EXPECT_EQ(client.CountContaining("SetupAsync catch exception"), 0u);
 }
 
 // No space for one more byte (the process's file size limit at 0, which SQLite meets as a full disk): the

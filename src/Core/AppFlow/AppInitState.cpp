@@ -20,6 +20,7 @@
 #include "Engine/Format.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/StorageFull.h"
+#include "Engine/StoreInUse.h"
 #include "Engine/Time.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -117,6 +118,27 @@ void ListenForAFullStorage() {
     });
 }
 
+// A store write that another program blocks (the credential store's in the sign-in): the busy store's popup
+// says why the sign-in waits, which tries again by itself; the first write through takes the popup down.
+void ListenForABusyStore() {
+    static bool shown = false;
+    Engine::StoreInUse::SetListener([](const std::string& what, bool busy) {
+        auto* executor = App::MainThreadActionExecutor();
+        if (!busy) {
+            if (executor)
+                executor->Add("HideStoreInUse", [] {
+                    if (std::exchange(shown, false)) HideStoreInUsePopup();
+                });
+            return;
+        }
+        Engine::Debug::LogWarning("AppInitState a store is in use (" + what + "); trying again by itself");
+        if (executor)
+            executor->Add("ShowStoreInUse", [] {
+                if (!shown) shown = ShowStoreInUsePopup([] { shown = false; });
+            });
+    });
+}
+
 }  // namespace
 
 Tasks::Task<void> AppInitState::OnEnter(Tasks::CancellationToken token) {
@@ -153,6 +175,7 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
         App::CreateManagers(Manager::MessageBus);
         Meta::AccountManager::IntroHandler::Instance()->Show();
         ListenForAFullStorage();
+        ListenForABusyStore();
 
         App::CreateManagers(Manager::AssetsManager);
         for (const std::string& id : AccountConfig()->assetsCreatedOnLoad)

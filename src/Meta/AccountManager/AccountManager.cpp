@@ -13,6 +13,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/StorageFull.h"
+#include "Engine/StoreInUse.h"
 #include "Meta/AccountManager/AESEncryption.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/IAccountManagerEnvironment.h"
@@ -187,8 +188,19 @@ std::chrono::milliseconds AccountManager::LoginFailureRestartPauseAfter(int fail
 }
 
 void AccountManager::OnLoginFlowFailed(const std::string& state) {
-    Engine::Debug::LogError("AccountManager the login flow failed in " + state + ", restarting the login");
-    const auto pause = LoginFailureRestartPauseAfter(++_loginFailuresInARow);
+    const auto storeInUse = Engine::StoreInUse::BusyReports();
+    const bool failedForABusyStore = storeInUse != _storeInUseReportsSeen;
+    _storeInUseReportsSeen = storeInUse;
+    if (failedForABusyStore) {
+        // The app shows why the sign-in waits; it tries again by itself until the store is free.
+        Engine::Debug::LogWarning("AccountManager the login flow stopped in " + state +
+                                  " on a store in use by another program, restarting the login");
+    } else {
+        Engine::Debug::LogError("AccountManager the login flow failed in " + state +
+                                ", restarting the login");
+    }
+    const auto pause = failedForABusyStore ? LoginFailureRestartPause
+                                           : LoginFailureRestartPauseAfter(++_loginFailuresInARow);
     const int restart = _pendingRestart = ++_nextRestart;
     const Tasks::CancellationToken lifetime = _lifetime.Token();
     // A write that found no space has shown the storage-full message: the login's own would only hide it.
@@ -197,7 +209,7 @@ void AccountManager::OnLoginFlowFailed(const std::string& state) {
     _storageFullReportsSeen = storageFull;
     try {
         // The button retries at once; a manager that is gone by then is left alone.
-        if (!failedForSpace)
+        if (!failedForSpace && !failedForABusyStore)
             _environment->ShowLoginFailedPopup([this, lifetime] {
                 if (!lifetime.IsCancellationRequested()) RetryFailedLogin();
             });

@@ -101,7 +101,9 @@ public:
     // (OnLoginRestartRequested). The pause is LoginFailureRestartPause after the first failure and
     // doubles with each failure that follows without a completed login in between, up to
     // LastLoginFailureRestartPause. The popup's button restarts at once (RetryFailedLogin). The
-    // popup's own failure is logged and the restart still follows.
+    // popup's own failure is logged and the restart still follows. A failure that came with a store
+    // blocked by another process (Engine::StoreInUse) is no fault of the login: the app tells of the busy
+    // store instead of this popup, and the login restarts after LoginFailureRestartPause each time.
     void OnLoginFlowFailed(const std::string& state);
     // The restart that a failure is waiting for, at once; nothing when none waits.
     void RetryFailedLogin();
@@ -211,6 +213,8 @@ private:
     int _loginFailuresInARow = 0;
     // Reports of a full storage seen by the last failure: a failure after a new one has its own message.
     std::uint64_t _storageFullReportsSeen = 0;
+    // The same for reports of a store blocked by another process.
+    std::uint64_t _storeInUseReportsSeen = 0;
     // The number of the restart a failure waits for; a restart that went ahead changes it, so that
     // the wait of an earlier failure restarts nothing.
     int _pendingRestart = 0;

@@ -74,6 +74,13 @@ void Interactable::ExecuteOut(ObservationSystem::ObservedInteractor* interactor)
 
 void Interactable::ExecuteInteraction(InteractionNames id, IInteractor* interactor) {
     if (_destroyToken.IsCancellationRequested()) return;
+    // Observers ask every frame, mostly for what no entry runs for the interactor: that costs nothing.
+    if (std::none_of(_interactionActions.begin(), _interactionActions.end(),
+                     [&](const std::shared_ptr<Action>& entry) {
+                         return entry && entry->_sequence && entry->_id == id &&
+                                entry->Filter(this, interactor);
+                     }))
+        return;
     const InteractEventArgs args(interactor, this);
     // A copy: a sequence that completes at once changes the list of running entries.
     const auto entries = _interactionActions;

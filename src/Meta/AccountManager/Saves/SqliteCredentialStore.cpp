@@ -10,12 +10,14 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "Engine/Debug.h"
 #include "Engine/SetAside.h"
 #include "Engine/SqliteJournal.h"
 #include "Engine/StorageFull.h"
+#include "Engine/StoreInUse.h"
 
 namespace Meta::AccountManager::Saves {
 
@@ -147,13 +149,27 @@ void SqliteCredentialStore::Write(const std::string& key, const std::string& val
     Statement statement(_db, "INSERT OR REPLACE INTO credentials (key, value) VALUES (?1, ?2)");
     statement.Bind(1, key, false);
     statement.Bind(2, value, true);
-    statement.Step("write");
+    StepWrite(statement, "write");
 }
 
 void SqliteCredentialStore::Remove(const std::string& key) {
     Statement statement(_db, "DELETE FROM credentials WHERE key = ?1");
     statement.Bind(1, key, false);
-    statement.Step("remove");
+    StepWrite(statement, "remove");
+}
+
+// A write that another process blocks past the busy timeout is told to the app, which says why the
+// sign-in waits; the first write through after it takes that back.
+template <class TStatement>
+void SqliteCredentialStore::StepWrite(TStatement& statement, const char* what) {
+    try {
+        statement.Step(what);
+    } catch (const CredentialStoreBusyError& busy) {
+        _writesBlocked = true;
+        Engine::StoreInUse::ReportBusy(busy.what());
+        throw;
+    }
+    if (std::exchange(_writesBlocked, false)) Engine::StoreInUse::ReportFree("credential store");
 }
 
 void SqliteCredentialStore::Exec(const char* sql) {

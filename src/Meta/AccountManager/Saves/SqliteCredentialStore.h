@@ -58,10 +58,13 @@ public:
 private:
     void Exec(const char* sql);
     void CheckIntegrityAndSchema();
+    template <class TStatement>
+    void StepWrite(TStatement& statement, const char* what);
 
     std::filesystem::path _path;
     sqlite3* _db = nullptr;
     bool _writeAheadLog = false;
+    bool _writesBlocked = false;
 };
 
 // The store of dataFolder. A damaged one is set aside ("credentials.sqlite.unreadable.<UTC time>") with one

@@ -18,6 +18,7 @@
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
 #include "Engine/StorageFull.h"
+#include "Engine/StoreInUse.h"
 #include "Meta/AccountManager/Saves/SqliteCredentialStore.h"
 #include "Support/HostileData.h"
 #include "Support/InMemoryCredentialStore.h"
@@ -273,6 +274,37 @@ TEST_F(SqliteCredentialStoreTest, AStoreHeldByAnotherConnectionIsBusyAndNotSetAs
     ASSERT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(holder);
     EXPECT_EQ(OpenSqliteCredentialStore(dir.Path())->Read("token"), "kept");
+}
+
+// Writes blocked by another connection past the busy timeout fail as busy and are reported to the app; the
+// first write and the first removal through after them are reported free once, later ones not at all.
+TEST_F(SqliteCredentialStoreTest, AWriteBlockedByAnotherConnectionIsReportedBusyAndTheNextOneFree) {
+    using Meta::AccountManager::Saves::CredentialStoreBusyError;
+    SqliteCredentialStore store(dir.Path());
+    store.Write("token", "kept");
+    std::vector<std::string> reports;
+    Engine::StoreInUse::Reset();
+    Engine::StoreInUse::SetListener(
+        [&](const std::string& what, bool busy) { reports.push_back((busy ? "busy " : "free ") + what); });
+    const auto path = dir.Path() / SqliteCredentialStore::FileName;
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal ? "a removal" : "a write");
+        reports.clear();
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_THROW(removal ? store.Remove("token") : store.Write("token", "new"), CredentialStoreBusyError);
+        EXPECT_EQ(store.Read("token"), "kept") << "readers are not blocked";
+        ASSERT_EQ(sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        removal ? store.Remove("token") : store.Write("token", "kept");
+        store.Write("token", "kept");
+        ASSERT_EQ(reports.size(), 2u) << testing::PrintToString(reports);
+        EXPECT_TRUE(reports[0].starts_with("busy credential store: ")) << reports[0];
+        EXPECT_EQ(reports[1], "free credential store");
+    }
+    EXPECT_EQ(Engine::StoreInUse::BusyReports(), 2u);
+    sqlite3_close(holder);
+    Engine::StoreInUse::Reset();
 }
 
 TEST(UseSqliteCredentialStoreInTest, InstallsTheFoldersStoreOnceAndKeepsAStoreOfAnotherKind) {

@@ -10,6 +10,7 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Flow/BaseFlow.h"
 #include "Core/Flow/UIState.h"
+#include "Engine/StoreInUse.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountManagerDoubles.h"
 #include "Tasks/Waits.h"
@@ -20,12 +21,17 @@ namespace {
 // Requests "Next" on entry, or breaks while entering: at once or after a frame.
 class ScriptedState : public Core::Flow::UIState {
 public:
-    enum class Kind { MovesOn, Breaks, BreaksLater, Stays };
+    enum class Kind { MovesOn, Breaks, BreaksLater, Stays, BreaksOnABusyStore };
     Kind kind = Kind::Stays;
     Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override {
         co_await UIState::OnEnter(token);
         if (kind == Kind::BreaksLater) co_await Tasks::NextFrame();
         if (kind == Kind::Breaks || kind == Kind::BreaksLater) throw std::runtime_error("the screen broke");
+        if (kind == Kind::BreaksOnABusyStore) {
+            // As the credential store does when another program blocks its writes.
+            Engine::StoreInUse::ReportBusy("credential store: write failed: database is locked");
+            throw std::runtime_error("credential store: write failed: database is locked");
+        }
         if (kind == Kind::MovesOn) RequestTransition("Next");
     }
 };
@@ -188,6 +194,63 @@ TEST_F(LoginFlowFailureTest, TheLoginErrorPopupsButtonRestartsAtOnceAndThePendin
         EXPECT_EQ(built, 2);
         log->Clear();
     }
+}
+
+// A login that stopped on a store another program blocks is no failure of the login: no login error popup
+// (the app shows the busy store's), a steady one-second pause and no count towards the longer pauses.
+TEST_F(LoginFlowFailureTest, ALoginStoppedByABusyStoreShowsNoLoginErrorAndRestartsEverySecond) {
+    using Kind = ScriptedState::Kind;
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        std::vector<Kind> entries;
+        int popups;
+        std::vector<milliseconds> pauses;
+        int failuresInARow;
+    };
+    const std::vector<Case> cases{
+        {"a store busy three times",
+         {Kind::BreaksOnABusyStore, Kind::BreaksOnABusyStore, Kind::BreaksOnABusyStore},
+         0,
+         {milliseconds(1000), milliseconds(1000), milliseconds(1000)},
+         0},
+        {"broken screens after a busy store",
+         {Kind::BreaksOnABusyStore, Kind::Breaks, Kind::Breaks},
+         2,
+         {milliseconds(1000), milliseconds(1000), milliseconds(2000)},
+         2},
+        {"a busy store between broken screens",
+         {Kind::Breaks, Kind::BreaksOnABusyStore, Kind::Breaks},
+         2,
+         {milliseconds(1000), milliseconds(1000), milliseconds(2000)},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::StoreInUse::Reset();
+        auto env = std::make_shared<AccountTests::RecordingEnvironment>();
+        Meta::AccountManager::AccountManager account(env, env->screens);
+        std::size_t built = 0;
+        env->loginFlow = [&] {
+            auto flow = std::make_shared<Core::Flow::BaseFlow>(Tasks::CancellationToken{});
+            auto entry = flow->CreateState<ScriptedState>();
+            entry->kind = built < c.entries.size() ? c.entries[built] : Kind::Stays;
+            ++built;
+            flow->SetEntryState(entry);
+            return flow;
+        };
+        int restarts = 0;
+        auto restart = RestartAsTheLoginState(account, restarts);
+        account.StartLoginFlow();
+
+        EXPECT_EQ(std::count(env->journal.begin(), env->journal.end(), "LoginFailedPopup"), c.popups);
+        EXPECT_EQ(env->pauses, c.pauses);
+        EXPECT_EQ(account.LoginFailuresInARow(), c.failuresInARow);
+        EXPECT_EQ(restarts, static_cast<int>(c.entries.size()));
+        EXPECT_TRUE(account.IsLoginFlowRunning());
+        log->Clear();
+    }
+    Engine::StoreInUse::Reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/StoreInUse.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/UIFlow/States/IAccountInfoEnvironment.h"
 #include "Network/GameShared/Wire/WireCodec.h"
@@ -90,6 +91,7 @@ Tasks::Task<void> AccountInfoState::ProcessAccountAsync(Tasks::CancellationToken
             co_return;
         }
 
+        const auto busyStores = Engine::StoreInUse::BusyReports();
         const SignInOutcome signIn = co_await environment->TryAuthorize(token);
         if (token.IsCancellationRequested()) co_return;
         if (signIn != SignInOutcome::Ready) {
@@ -99,6 +101,13 @@ Tasks::Task<void> AccountInfoState::ProcessAccountAsync(Tasks::CancellationToken
             } else if (signIn == SignInOutcome::IncorrectWallet) {
                 ShowLoginFailed("popup/incorrect_account_login_text", "popup/incorrect_account_login_button",
                                 &AccountInfoState::Logout);
+            } else if (Engine::StoreInUse::BusyReports() != busyStores) {
+                Engine::Debug::LogWarning(
+                    Engine::Format("AccountInfoState the sign-in met a store in use; trying again in {0} ms",
+                                   StoreInUseRetryPause.count()));
+                co_await environment->Wait(StoreInUseRetryPause, token);
+                if (token.IsCancellationRequested()) co_return;
+                Back();
             } else {
                 ShowLoginFailed("popup/login_failed", "popup/login_failed_button", &AccountInfoState::Back);
             }

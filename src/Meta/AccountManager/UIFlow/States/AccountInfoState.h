@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "Core/Flow/UIState.h"
@@ -26,6 +27,9 @@ public:
     static constexpr float ProgressTime = 3.0f;
     static constexpr const char* LoginFailedPopupId = "LoginFailedPopup";
     static constexpr const char* LogoutDialogPopupId = "LogoutDialogPopupView";
+    // A sign-in stopped by a store that another program blocks (Engine::StoreInUse) goes back and is tried
+    // again by itself after this pause, without the login error popup: the app shows the busy store's.
+    static constexpr std::chrono::milliseconds StoreInUseRetryPause{1000};
 
     // The app's are AppAccountInfoEnvironment and App::ScreenOperations(). Throws std::invalid_argument
     // without either.

@@ -100,6 +100,11 @@ Tasks::Task<bool> AppAccountInfoEnvironment::LoadSharedConfigRoot() {
     co_return co_await config->GetSharedConfigRoot();
 }
 
+Tasks::Task<void> AppAccountInfoEnvironment::Wait(std::chrono::milliseconds pause,
+                                                  Tasks::CancellationToken token) {
+    co_await Tasks::Delay(pause, Tasks::DelayType::DeltaTime, token);
+}
+
 Tasks::Task<SignInOutcome> AppAccountInfoEnvironment::TryAuthorize(Tasks::CancellationToken token) {
     auto network = Network();
     co_await network->TryAuthorizeAsync();

@@ -28,6 +28,7 @@ public:
 
     Tasks::Task<bool> LoadSharedConfigRoot() override;
     Tasks::Task<SignInOutcome> TryAuthorize(Tasks::CancellationToken token) override;
+    Tasks::Task<void> Wait(std::chrono::milliseconds pause, Tasks::CancellationToken token) override;
     Tasks::Task<bool> LinkLoginMethod(LoginMethod method, Tasks::CancellationToken token) override;
     Tasks::Task<std::pair<bool, std::string>> TransferProgressToFakeAccount() override;
     Tasks::Task<bool> AuthorizeWithPin(std::string pin) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,6 +49,8 @@ public:
     // still bringing up is waited for, as a call waits for the link; a cancelled token ends the wait
     // (OperationCanceledException).
     virtual Tasks::Task<SignInOutcome> TryAuthorize(Tasks::CancellationToken token) = 0;
+    // A pause of game time; a cancelled token ends it (OperationCanceledException).
+    virtual Tasks::Task<void> Wait(std::chrono::milliseconds pause, Tasks::CancellationToken token) = 0;
     virtual Tasks::Task<bool> LinkLoginMethod(LoginMethod method, Tasks::CancellationToken token) = 0;
     // The guest progress moved to a new account: success and its wallet address.
     virtual Tasks::Task<std::pair<bool, std::string>> TransferProgressToFakeAccount() = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/CapturingLogSink.h"
+#include "Engine/StoreInUse.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/UIFlow/States/AccountInfoState.h"
 #include "ScriptedAccountInfoEnvironment.h"
@@ -168,6 +169,36 @@ TEST_F(AccountInfoStateTest, EachFailureShowsItsPopupAndItsButtonLeadsOn) {
         env->dialogNo();
         EXPECT_EQ(transitions, (std::vector<std::string>{"OnReturned"}));
     }
+}
+
+// A sign-in that failed while a store was reported blocked by another program goes back by itself after a
+// pause, with no login error popup; one that failed with no such report keeps its popup.
+TEST_F(AccountInfoStateTest, ASignInStoppedByABusyStoreGoesBackByItselfWithoutTheLoginError) {
+    struct Case {
+        const char* name;
+        bool busy;
+    };
+    for (const auto& c : {Case{"a busy store", true}, Case{"no busy store", false}}) {
+        SCOPED_TRACE(c.name);
+        Engine::StoreInUse::Reset();
+        env = std::make_shared<ScriptedAccountInfoEnvironment>();
+        state = std::make_shared<AccountInfoState>(env, env->screens);
+        transitions.clear();
+        subscription = state->OnTransitionRequested.Subscribe(
+            [this](const std::string& key) { transitions.push_back(key); });
+        env->signIn = SignInOutcome::Failed;
+        const bool busy = c.busy;
+        env->onStep = [busy](const std::string& step) {
+            if (busy && step == "TryAuthorize") Engine::StoreInUse::ReportBusy("credential store: locked");
+        };
+        Enter();
+        EXPECT_FALSE(Completed());
+        EXPECT_FALSE(env->Has("SynchronizeWalletNfts"));
+        EXPECT_EQ(env->Has("Popup LoginFailedPopup popup/login_failed popup/login_failed_button"), !c.busy);
+        EXPECT_EQ(env->Has("Wait 1000"), c.busy);
+        EXPECT_EQ(transitions, c.busy ? std::vector<std::string>{"OnReturned"} : std::vector<std::string>{});
+    }
+    Engine::StoreInUse::Reset();
 }
 
 TEST_F(AccountInfoStateTest, ANonGuestAccountMakesNoMigrationCall) {

@@ -71,6 +71,10 @@ public:
         Note("TryAuthorize");
         co_return signIn;
     }
+    Tasks::Task<void> Wait(std::chrono::milliseconds pause, Tasks::CancellationToken) override {
+        Note("Wait", std::to_string(pause.count()));
+        co_return;
+    }
     Tasks::Task<bool> LinkLoginMethod(Meta::AccountManager::LoginMethod method,
                                       Tasks::CancellationToken) override {
         Note("LinkLoginMethod", std::to_string(static_cast<int>(method)));
