@@ -3,7 +3,9 @@
 // --play walks it, changes the body shape, the skin and the cloak (the paid damask, bought from the
 // account's gold), adds the stage's background and stores them all, and a restart shows them on the
 // location's character; the weapon stage reveals its weapon in the upgrade popup, the old model dissolved
-// and the new one shown, and the popup's confirm button stores it.
+// and the new one shown, and the popup's confirm button stores it; the arena's mirror opens the
+// re-customization, whose changed look is bought at the later-change prices and stored before the player
+// leaves the arena for a fresh join.
 
 #include <gtest/gtest.h>
 
@@ -168,7 +170,7 @@ protected:
     }
     std::vector<std::string> LastLines() const {
         auto lines = log->Lines();
-        if (lines.size() > 40) lines.erase(lines.begin(), lines.end() - 40);
+        if (lines.size() > 30) lines.erase(lines.begin(), lines.end() - 30);
         for (auto& line : lines) line = line.substr(0, 160);
         return lines;
     }
@@ -292,6 +294,50 @@ TEST_F(CustomizationStagesRunTest, TheWeaponStageRevealsItsWeaponAndItsConfirmBu
     EXPECT_EQ(StoredLooks(*progress)["weapon"], "weapon_b");
     EXPECT_EQ(progress->Level, 5);
     EXPECT_TRUE(Bought().empty());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(CustomizationStagesRunTest, TheArenasMirrorChangesTheLookAtTheLaterPricesAndLeavesForAFreshJoin) {
+    const Looks before{{"body_shape", "slim"}, {"skin_color", "pale"}, {"hair_long", "hair_short"}};
+    SeededGuest("b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2", [&](PlayerProgressDto& progress) {
+        Character(progress, 3, before, {"location1", "location2_00", "location2_01"});
+    });
+    if (HasFatalFailure()) return;
+    // Past the pier the character starts in the lobby.
+    WalkCreationStages();
+    JoinTheArenaFromTheLobby();
+    if (HasFatalFailure()) return;
+    auto rooms = GameplayServices::OnlineRoomsManager();
+
+    // The player walks up to the mirror and uses it.
+    Core::Gameplay::InteractionSystem::Interactable* mirror = nullptr;
+    for (auto* found :
+         Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactable>(false))
+        if (found->GetGameObject()->Name() == Gameplay::Online::RoomObjects::MirrorName) mirror = found;
+    ASSERT_NE(mirror, nullptr);
+    const auto interactors =
+        Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactor>(false);
+    ASSERT_FALSE(interactors.empty());
+    auto* player = interactors.front();
+    player->GetTransform()->SetPosition(mirror->GetTransform()->Position());
+    for (int i = 0; i < 5; ++i) Frame();
+    player->Interact(mirror);
+
+    ASSERT_TRUE(StageRuns("Recustomize")) << testing::PrintToString(Errors());
+    ASSERT_TRUE(StageCompletes()) << testing::PrintToString(Errors());
+    const auto picks = Picks();
+    EXPECT_EQ(picks, (Looks{{"body_shape", "strong"}, {"hair_long", "hair_long"}, {"skin_color", "ashen"}}));
+    const auto progress = server.ProgressOf(address);
+    ASSERT_TRUE(progress.has_value());
+    auto stored = StoredLooks(*progress);
+    for (const auto& [customization, modifier] : picks)
+        EXPECT_EQ(stored[customization], modifier) << customization;
+    // Every changed look is bought again; of them only the long hair costs, 20 gold.
+    EXPECT_EQ(Bought(),
+              (std::vector<std::string>{"body_shape again", "skin_color again", "hair_long again"}));
+    EXPECT_EQ(GoldOf(*progress), Gold - 20);
+    // The changed look needs a fresh join: the player leaves the arena.
+    EXPECT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() != State::InRoom; }, 200));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
