@@ -2,15 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/App.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/EntityCustomizationInfo.h"
+#include "Gameplay/Customization/Modifiers/CustomizationModifiers.h"
 #include "Gameplay/Customization/UI/ClanSelectionComplete.h"
+#include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/ClanSelectPopup.h"
+#include "Gameplay/Customization/Window/CustomizationUpgradedPopup.h"
 #include "Gameplay/Customization/Window/NameEnterPopup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/RateUs/RateUsPopup.h"
@@ -52,7 +57,76 @@ void AnswerOnce(TView* view, bool& answered, TAnswer answer) {
         answered = answer(*view);
 }
 
+// The entity customizations an editor shows now: the body editor's list, or the clothes editor's one.
+std::vector<Screens::EntityCustomizationInfoDrawer*> ShownCustomizations(
+    Screens::CustomizationPopupView& popup) {
+    std::vector<Screens::EntityCustomizationInfoDrawer*> shown;
+    if (auto* body = dynamic_cast<Screens::BodyCustomizationPopupView*>(&popup)) {
+        if (auto* list = body->customizations.Get())
+            for (auto* item : list->Items())
+                if (auto* drawer = dynamic_cast<Screens::EntityCustomizationInfoDrawer*>(item))
+                    shown.push_back(drawer);
+    } else if (auto* clothes = dynamic_cast<Screens::ClothesCustomizationPopupView*>(&popup)) {
+        if (auto* drawer = clothes->customizationInfoDrawer.Get()) shown.push_back(drawer);
+    }
+    return shown;
+}
+
+// Taps the first choice of the customization other than its current one and other than a free colour or
+// shape (those open a picker); false when there is none to tap.
+bool PickOther(Screens::EntityCustomizationInfoDrawer& drawer) {
+    const auto entity = drawer.Target();
+    auto* list = drawer.modifiers.Get();
+    if (!entity || !list) return false;
+    namespace Modifiers = Gameplay::Customization::Modifiers;
+    for (auto* item : list->Items()) {
+        auto* selector = dynamic_cast<Screens::ModifierSelector*>(item);
+        const auto model = selector ? selector->Target() : nullptr;
+        if (!model || !model->target || model->selected() || selector->_buttons.empty()) continue;
+        const auto* modifier = model->target.get();
+        if (dynamic_cast<const Modifiers::CustomizationModifierCustomColor*>(modifier) ||
+            dynamic_cast<const Modifiers::CustomizationModifierCustomBlendShape*>(modifier))
+            continue;
+        if (!Press(selector->_buttons.front().Get())) continue;
+        Engine::Debug::Log("Client picks " + modifier->Id() + " for " + entity->Customization().id);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void CreationWalk::WalkEditor(Screens::CustomizationPopupView* popup, EditorWalk& walk) {
+    if (!popup) {
+        walk = {};
+        return;
+    }
+    const auto model = popup->Target();
+    auto* button = popup->confirmButton.Get();
+    const auto ui = Core::App::UIManager();
+    if (!model || !button || button->buttons.empty() || !ui || walk.confirmed) return;
+    using Dialog = ::UI::UIElements::Popups::DialogPopupView;
+    if (auto* dialog = Shown<Dialog>(*ui, Screens::ButtonWithPrice::DialogId)) {
+        const auto asked = dialog->Target();
+        if (asked && asked->title == button->confirmTexts.title && Press(dialog->yesButton.Get())) {
+            Engine::Debug::Log(std::string("Client confirms the look in ") +
+                               Screens::ButtonWithPrice::DialogId);
+            walk.confirmed = true;
+        }
+        return;
+    }
+    const auto sub = model->Selected();
+    const std::string current = sub ? sub->Name() : std::string();
+    if (!walk.picked.contains(current)) {
+        for (auto* drawer : ShownCustomizations(*popup))
+            if (drawer) PickOther(*drawer);
+        walk.picked.insert(current);
+        return;
+    }
+    // Once per sub-category: the press walks on to the next one or asks.
+    if (walk.pressedIn == current) return;
+    if (Press(button->buttons.front().Get())) walk.pressedIn = current;
+}
 
 void CreationWalk::Update() {
     const auto ui = Core::App::UIManager();
@@ -68,6 +142,18 @@ void CreationWalk::Update() {
         _sectConfirmed = false;
     else if (!_sectConfirmed)
         _sectConfirmed = ConfirmSect(*sect);
+
+    WalkEditor(Shown<Screens::BodyCustomizationPopupView>(*ui, "BodyCustomizationPopupView"), _bodyEditor);
+    WalkEditor(Shown<Screens::ClothesCustomizationPopupView>(*ui, "ClothesCustomizationPopupView"),
+               _clothesEditor);
+    AnswerOnce(Shown<Creation::CustomizationUpgradedPopupView>(
+                   *ui, Creation::CustomizationUpgradedPopupViewModel::ViewId),
+               _revealConfirmed, [](Creation::CustomizationUpgradedPopupView& popup) {
+                   // The player watches the reveal to its end.
+                   if (popup.IsRevealing() || !Press(popup.confirmButton.Get())) return false;
+                   Engine::Debug::Log("Client confirms the reveal");
+                   return true;
+               });
 
     // The result popups after each stage, and the rate-us prompt that closing one may bring up.
     const auto closes = [this](const char* viewId) {

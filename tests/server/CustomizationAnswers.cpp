@@ -2,6 +2,8 @@
 // name and the sect are kept in the account's progress, so that the next progress the client fetches holds
 // them (the client counts a character as created once the progress has a look, a name and a clan).
 
+#include <algorithm>
+
 #include "Network/RpcCommands/RpcCommands.h"
 #include "server/LoopbackServerImpl.h"
 #include "server/ScriptedAnswers.h"
@@ -36,8 +38,25 @@ std::optional<Answer> LoopbackServer::Impl::CustomizationCall(const std::string&
             progress.Clan = request.Clan;
             progress.Gender = request.Gender;
         } else if (name == "BuyCustomizationCommand") {
-            // The price is the client's to check; the double keeps no record of bought looks.
-            RequestOf<Records::BuyCustomizationRequest>(call);
+            // The configured price (the later change's when asked) comes out of the account's currencies.
+            const auto request = RequestOf<Records::BuyCustomizationRequest>(call);
+            const auto root = ReadConfigRoot(ConfigRoot);
+            const auto config =
+                std::find_if(root.Customizations.begin(), root.Customizations.end(),
+                             [&](const auto& record) { return record.StaticId == request.CustomizationId; });
+            if (config == root.Customizations.end())
+                return Fail(GameShared::RpcErrorCode::NotFound,
+                            "no customization " + request.CustomizationId.Str());
+            const auto& price = request.IsRecustomization ? config->RecustomizePrice : config->Price;
+            auto& currencies = progress.Inventory.Currency;
+            const auto held = [&](const GameShared::Config::ItemPair& pair) {
+                return std::find_if(currencies.begin(), currencies.end(),
+                                    [&](const auto& have) { return have.Id == pair.Id; });
+            };
+            for (const auto& pair : price.Items)
+                if (held(pair) == currencies.end() || held(pair)->Count < pair.Count)
+                    return Fail(GameShared::RpcErrorCode::NotEnoughResources, "short of " + pair.Id.Str());
+            for (const auto& pair : price.Items) held(pair)->Count -= pair.Count;
         } else if (name == "SetNameCommand") {
             progress.Name = RequestOf<Records::SetNameRequest>(call).Name;
         } else {

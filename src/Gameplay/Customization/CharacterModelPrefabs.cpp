@@ -152,6 +152,9 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
     AddZoomTarget(model, "ZoomWallet", ZoomType::wallet, {0.0f, 1.2f, 0.0f}, 2.0f);
     AddZoomTarget(model, "ZoomCrypt", ZoomType::crypt, {0.0f, 1.3f, 0.0f}, 2.4f);
     AddZoomTarget(model, "ZoomFull", ZoomType::full, {0.0f, 1.0f, 0.0f}, 3.5f);
+    // The cloak's and the weapon's editors frame these.
+    AddZoomTarget(model, "ZoomTorso", ZoomType::torso, {0.0f, 1.3f, 0.0f}, 1.8f);
+    AddZoomTarget(model, "ZoomWeapon", ZoomType::weapon, {0.4f, 1.0f, 0.0f}, 1.5f);
     model->SetActive(true);
     return model;
 }

@@ -49,6 +49,7 @@
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Gameplay/Customization/Window/ClanSelectPopup.h"
 #include "Gameplay/Customization/Window/CreationLayouts.h"
+#include "Gameplay/Customization/Window/CustomizationUpgradedPopup.h"
 #include "Gameplay/Customization/Window/NameEnterPopup.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Dungeons/UI/DungeonLayouts.h"
@@ -1424,6 +1425,19 @@ const Prefab Prefabs[] = {
     {"CharacterCreatedPopupView",
      &Make<Gameplay::Customization::Window::CharacterCreatedPopupView,
            &Gameplay::Customization::Window::CreationLayouts::CharacterCreatedPopup>},
+    // The weapon and body stages, re-customization, and the reveal of a stage's added looks.
+    {"CharacterCreationWeaponWindow",
+     &Make<Gameplay::Customization::Window::CharacterCreationWindow,
+           &Gameplay::Customization::Window::CreationLayouts::WeaponStageWindow>},
+    {"CharacterCreationBodyWindow",
+     &Make<Gameplay::Customization::Window::CharacterCreationWindow,
+           &Gameplay::Customization::Window::CreationLayouts::BodyStageWindow>},
+    {"CharacterRecustomizationWindow",
+     &Make<Gameplay::Customization::Window::CharacterCreationWindow,
+           &Gameplay::Customization::Window::CreationLayouts::RecustomizeWindow>},
+    {"CustomizationUpgradedPopupView",
+     &Make<Gameplay::Customization::Window::CustomizationUpgradedPopupView,
+           &Gameplay::Customization::Window::CreationLayouts::CustomizationUpgradedPopup>},
     {"ReferralProgramPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramPopupView,
                                    &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramPopup>},
     {"ReferralProgramFAQPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,

@@ -151,6 +151,25 @@ TEST_F(ClanCarouselTest, ANewSelectionAnimatesTheShorterWayWhileTheCarouselIsLoc
     EXPECT_NEAR(carousel->drawIndex(), 1.0f, 1e-4f);
 }
 
+TEST_F(ClanCarouselTest, UnbindingMidwayEndsTheMoveSoTheCarouselIsFreeWhenBoundAgain) {
+    auto* group = carousel->canvasGroup.Get();
+    ASSERT_NE(group, nullptr);
+    model->Select(registry->ClanByID(1));
+    Frames(2);
+    ASSERT_TRUE(carousel->IsAnimating());
+    ASSERT_FALSE(group->Interactable());
+
+    // The popup closes mid-move; the cached one is later bound again.
+    carousel->Bind(std::shared_ptr<ClanSelectPopupViewModel>());
+    EXPECT_FALSE(carousel->IsAnimating());
+    EXPECT_TRUE(group->Interactable());
+    EXPECT_NEAR(carousel->drawIndex(), 1.0f, 1e-4f) << "the move ends where it was going";
+    carousel->Bind(model);
+    Frames(1);
+    EXPECT_TRUE(group->Interactable());
+    EXPECT_NEAR(Clans()[1]->GetTransform()->LocalPosition().y, 0.0f, 1e-3f) << "the selected clan is centred";
+}
+
 TEST_F(ClanCarouselTest, AClanCardsSelectButtonChoosesItsClan) {
     auto clans = Clans();
     ASSERT_EQ(clans.size(), 3u);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include "Core/Doubles/EngineFixture.h"
 #include "Gameplay/Customization/CustomizationScreensDouble.h"
@@ -36,6 +38,15 @@ TEST_F(ClanSelectionCompleteTest, ClosesOnceAfterTheRateUsPromptWasAnswered) {
 
     screens->rateUsPrompt->TrySetResult();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ClanSelectionCompleteTest, AFailedRateUsPromptStillClosesAndAPressAfterItClosesNothingMore) {
+    popup->ProcessClickClose();
+    screens->rateUsPrompt->TrySetException(std::make_exception_ptr(std::runtime_error("store gone")));
+    EXPECT_EQ(closes, 1) << "the stage waiting for this close moves on";
+    popup->ProcessClickClose();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(screens->rateUs, 1);
 }
 
 TEST_F(ClanSelectionCompleteTest, APopupGoneBeforeThePromptEndedClosesNothing) {

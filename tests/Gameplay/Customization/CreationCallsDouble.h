@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,7 +60,11 @@ public:
     std::vector<GameShared::User::Data::CustomizationData> StoredCustomizations() override { return {}; }
     void ShowError(const std::string&) override {}
     Tasks::Task<void> BuyCustomization(std::string, bool) override { co_return; }
-    Tasks::Task<void> SetCustomization() override { co_return; }
+    Tasks::Task<void> SetCustomization() override {
+        ++stores;
+        if (refuseStore) throw std::runtime_error("look refused");
+        co_return;
+    }
     Tasks::Task<void> SetSect() override { co_return; }
     void PlaySectSelectedSound() override {}
     Tasks::Task<bool> TryShowNewRandomSkills(std::function<void()> onClose) override {
@@ -75,11 +80,14 @@ public:
     void FinishCreation(Gameplay::Customization::CustomizationStage) override { calls.push_back("finish"); }
     const Gameplay::Customization::ClanEquipment& ClanEquipmentOf(int) override { return equipment; }
     const Gameplay::Customization::CustomizationStepConfig* StepConfig(
-        Gameplay::Customization::CustomizationStage) override {
+        Gameplay::Customization::CustomizationStage stage) override {
+        for (const auto& step : steps)
+            if (step.Id == stage) return &step;
         return nullptr;
     }
     void ShowPopup(Gameplay::Customization::Window::PopupRequest request) override {
         calls.push_back(request.viewId);
+        if (keepRequests) requests.push_back(std::move(request));
     }
     int ProvenCreationStep() override { return 5; }
     std::shared_ptr<Gameplay::Customization::Window::INameEnterEnvironment> NameCalls() override {
@@ -96,7 +104,14 @@ public:
     }
 
     std::vector<std::string> calls;
+    // Kept only when asked: a kept model that holds this double would hold it for ever.
+    bool keepRequests = false;
+    std::vector<Gameplay::Customization::Window::PopupRequest> requests;
     std::function<void()> skillsClose;
+    // The stage steps StepConfig answers from; the looks stored, and whether storing is refused.
+    std::vector<Gameplay::Customization::CustomizationStepConfig> steps;
+    int stores = 0;
+    bool refuseStore = false;
     Gameplay::Customization::ClanEquipment equipment;
 
     std::shared_ptr<Gameplay::Customization::CustomizationInfo> look;

@@ -15,6 +15,7 @@
 #include "Core/Gameplay/GameplaySystem/Actions/RewardInteractionActions.h"
 #include "Core/Patterns/ServiceLocator.h"
 #include "Engine/CapturingLogSink.h"
+#include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/InteractionActions/AppLocationActionsEnvironment.h"
 #include "Gameplay/InteractionActions/AppRewardActionsEnvironment.h"
 #include "Gameplay/InteractionActions/AppStagingEnvironment.h"
@@ -170,6 +171,34 @@ TEST_F(AppActionEnvironmentsTest, ShopsAndLootboxesGoThroughThePurchasingManager
             EXPECT_EQ(shop->popups[i].productId, "lootbox_coffin");
         }
         EXPECT_EQ(shop->openedFrom, std::vector<std::string>{c.openedFrom});
+    }
+}
+
+// Records what the room's re-customization asks of the controller, and answers whether a stage ran.
+class RecustomizationControllerDouble final : public Gameplay::Customization::CustomizationController {
+public:
+    std::vector<std::string> calls;
+    bool ran = true;
+
+    void SetWaitedCustomization(Gameplay::Customization::CustomizationStage value) override {
+        calls.push_back("wait " + std::to_string(static_cast<int>(value)));
+    }
+    Tasks::Task<bool> ApplyWaitedCustomization() override {
+        calls.push_back("apply");
+        co_return ran;
+    }
+};
+
+TEST_F(AppActionEnvironmentsTest, TheRoomsReCustomizationWaitsForThatStageBeforeItAppliesIt) {
+    auto controller = std::make_shared<RecustomizationControllerDouble>();
+    services.Register<Gameplay::Customization::CustomizationController>(controller);
+    for (const bool ran : {true, false}) {
+        controller->calls.clear();
+        controller->ran = ran;
+        auto run = AppRoomActivityEnvironment(Source()).RunRecustomization();
+        ASSERT_TRUE(run.IsCompleted());
+        EXPECT_EQ(run.Result(), ran);
+        EXPECT_EQ(controller->calls, (std::vector<std::string>{"wait 5", "apply"}));
     }
 }
 

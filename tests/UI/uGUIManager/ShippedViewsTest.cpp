@@ -38,6 +38,7 @@
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
+#include "Gameplay/Customization/Window/CustomizationUpgradedPopup.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Dungeons/DungeonDoubles.h"
@@ -350,6 +351,17 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     auto noEquipment = std::make_shared<NoEquipment>();
     namespace CreationUI = Gameplay::Customization::Window;
     const auto creationCalls = std::make_shared<CustomizationTests::CreationCallsDouble>();
+    // A stage's window, shown over the creation calls, opens its first panel's popup.
+    const auto windowOpening = [&](const char* firstPopup) {
+        return [&, firstPopup](UIManager& ui, const std::string& id) -> UIElement* {
+            auto* window = ui.GetUiElement<CreationUI::CharacterCreationWindow>(id, true);
+            creationCalls->calls.clear();
+            window->Initialize(creationCalls);
+            window->Show();
+            EXPECT_EQ(creationCalls->calls, std::vector<std::string>{firstPopup});
+            return window;
+        };
+    };
     // A shop without products.
     const auto shopModule = std::make_shared<Gameplay::Shop::Configs::InAppModuleConfig>();
     const auto shopPlayer = std::make_shared<Gameplay::Player::PlayerInfo>();
@@ -919,25 +931,9 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  player->TryCustomizationInfo(), nullptr, customizationScreens);
          })},
         // The sect stage's window opens the sect screen.
-        {"CharacterCreationSectWindow",
-         [&](UIManager& ui, const std::string& id) -> UIElement* {
-             auto* window = ui.GetUiElement<CreationUI::CharacterCreationWindow>(id, true);
-             creationCalls->calls.clear();
-             window->Initialize(creationCalls);
-             window->Show();
-             EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"SectSelectPopupView"});
-             return window;
-         }},
+        {"CharacterCreationSectWindow", windowOpening("SectSelectPopupView")},
         // The clan stage's window opens its first panel's popup, the name entry.
-        {"CharacterCreationClanWindow",
-         [&](UIManager& ui, const std::string& id) -> UIElement* {
-             auto* window = ui.GetUiElement<CreationUI::CharacterCreationWindow>(id, true);
-             creationCalls->calls.clear();
-             window->Initialize(creationCalls);
-             window->Show();
-             EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"NameEnterPopupView"});
-             return window;
-         }},
+        {"CharacterCreationClanWindow", windowOpening("NameEnterPopupView")},
         {"ClanSelectPopupView", Shows<CreationUI::ClanSelectPopupView, CreationUI::ClanSelectPopupViewModel>([&] {
              return std::make_shared<CreationUI::ClanSelectPopupViewModel>(creationCalls->look, nullptr,
                                                                            creationCalls, nullptr, nullptr);
@@ -951,6 +947,17 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<CreationUI::CharacterCreatedPopupViewModel>(
                  creationCalls->look, Gameplay::Customization::CustomizationStage::Clan, creationCalls, nullptr,
                  nullptr);
+         })},
+        // The weapon and body stages open the reveal; re-customization opens the body editor.
+        {"CharacterCreationWeaponWindow", windowOpening("CustomizationUpgradedPopupView")},
+        {"CharacterCreationBodyWindow", windowOpening("CustomizationUpgradedPopupView")},
+        {"CharacterRecustomizationWindow", windowOpening("BodyCustomizationPopupView")},
+        {"CustomizationUpgradedPopupView",
+         Shows<CreationUI::CustomizationUpgradedPopupView, CreationUI::CustomizationUpgradedPopupViewModel>([&] {
+             return std::make_shared<CreationUI::CustomizationUpgradedPopupViewModel>(
+                 creationCalls->look, Gameplay::Customization::CustomizationStage::Weapon,
+                 std::vector<Gameplay::Customization::CustomizationData>{{"weapon", "weapon_b"}}, "weapon",
+                 creationCalls, nullptr, nullptr);
          })},
         {"ReferralProgramPopup", Shows<Gameplay::Lobby::Referral::ReferralProgramPopupView,
                                        Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>([&] {

@@ -109,7 +109,8 @@ protected:
     }
     void Unsubscribe(const std::shared_ptr<T>&) override {
         _refresh.Unsubscribe();
-        StopAnimation();
+        // Finished, not dropped: a cached popup shown again must not stay locked at a midway index.
+        StopAnimation(true);
     }
     void Draw(const std::shared_ptr<T>& model) override {
         BindCollection(model);
@@ -158,9 +159,9 @@ private:
                 if (auto* group = canvasGroup.Get()) group->SetInteractable(true);
             });
     }
-    void StopAnimation() {
+    void StopAnimation(bool complete = false) {
         if (_animation == 0) return;
-        Engine::Tweens::Kill(_animation);
+        Engine::Tweens::Kill(_animation, complete);
         _animation = 0;
     }
 

@@ -3,10 +3,13 @@
 // The base of the popups that end a creation stage: closing waits for the rate-us prompt first, and a
 // second press while the prompt is up does nothing. Main thread.
 
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "Core/UI/ViewModel/BaseViewModel.h"
+#include "Engine/Debug.h"
 #include "Gameplay/Customization/UI/ICustomizationScreensEnvironment.h"
 #include "Tasks/Task.h"
 
@@ -41,8 +44,13 @@ private:
         // The view-model may be gone once the prompt is done.
         const std::weak_ptr<bool> alive = _alive;
         if (auto environment = _environment) {
-            auto prompt = environment->RateUsIfNeededAsync();
-            co_await std::move(prompt);
+            // A failed prompt must not keep the popup up: the stage waits for its close.
+            try {
+                auto prompt = environment->RateUsIfNeededAsync();
+                co_await std::move(prompt);
+            } catch (const std::exception& error) {
+                Engine::Debug::LogError(std::string("RateUsClosingPopup rate-us failed: ") + error.what());
+            }
         }
         if (alive.expired()) co_return;
         Base::ProcessClickClose();

@@ -1,11 +1,15 @@
 #include "Gameplay/Customization/Window/CreationLayouts.h"
 
+#include "Core/App.h"
+#include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/Customization/Drawers/ClanCarouselDrawer.h"
 #include "Gameplay/Customization/UI/CustomizationLayouts.h"
 #include "Gameplay/Customization/Window/CharacterCreatedPopup.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Gameplay/Customization/Window/ClanSelectPopup.h"
 #include "Gameplay/Customization/Window/CreationPanels.h"
+#include "Gameplay/Customization/Window/CustomizationPanels.h"
+#include "Gameplay/Customization/Window/CustomizationUpgradedPopup.h"
 #include "Gameplay/Customization/Window/NameEnterPopup.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
@@ -37,6 +41,54 @@ void CreationLayouts::ClanStageWindow(CharacterCreationWindow& window) {
     window.characterCreationPanels = {Panel<NameEnterPanel>(window, "NameEnterPanel"),
                                       Panel<ClanSelectPanel>(window, "ClanSelectPanel"),
                                       Panel<FinishCreationPanel>(window, "FinishCreationPanel")};
+}
+
+namespace {
+
+constexpr const char* BodyCategory = "customization_category_body";
+constexpr const char* ClothesCategory = "customization_category_clothes";
+
+template <class TPanel>
+TPanel* Editor(CharacterCreationWindow& window, const char* name, const char* category) {
+    auto* panel = Panel<TPanel>(window, name);
+    panel->category = category;
+    return panel;
+}
+
+CustomizationUpgradedPanel* Reveal(CharacterCreationWindow& window, const char* dissolveSlot) {
+    auto* panel = Panel<CustomizationUpgradedPanel>(window, "CustomizationUpgradedPanel");
+    panel->windowId = CustomizationUpgradedPopupViewModel::ViewId;
+    panel->dissolveSlot = dissolveSlot;
+    return panel;
+}
+
+}  // namespace
+
+void CreationLayouts::WeaponStageWindow(CharacterCreationWindow& window) {
+    window.customizationStage = CustomizationStage::Weapon;
+    window.characterCreationPanels = {Reveal(window, "weapon"),
+                                      Panel<FinishCreationPanel>(window, "FinishCreationPanel")};
+}
+
+void CreationLayouts::BodyStageWindow(CharacterCreationWindow& window) {
+    window.customizationStage = CustomizationStage::Body;
+    // The reveal stores the look, so it comes before the editors: a paid choice is stored only by the result
+    // step, after its purchase. The background it adds is no choice of the editors.
+    window.characterCreationPanels = {
+        Reveal(window, ""), Editor<BodySelectPanel>(window, "BodySelectPanel", BodyCategory),
+        Editor<ClothesSelectPanel>(window, "ClothesSelectPanel", ClothesCategory),
+        Panel<FinishCreationPanel>(window, "FinishCreationPanel")};
+}
+
+void CreationLayouts::RecustomizeWindow(CharacterCreationWindow& window) {
+    window.customizationStage = CustomizationStage::Recustomize;
+    window.characterCreationPanels = {Editor<BodySelectPanel>(window, "BodySelectPanel", BodyCategory),
+                                      Panel<FinishCreationPanel>(window, "FinishCreationPanel")};
+}
+
+void CreationLayouts::CustomizationUpgradedPopup(CustomizationUpgradedPopupView& view) {
+    view.characterUIViewer = AddCharacterViewer(Under(view), ::Core::App::PreviewManager(), 600.0f);
+    view.confirmButton = Button(Under(view), "ConfirmButton");
 }
 
 void CreationLayouts::ClanSelectPopup(ClanSelectPopupView& view) {

@@ -62,6 +62,7 @@ Tasks::Task<void> AppRoomActivityEnvironment::ShowLoadingWhileExecuting(Tasks::T
 Tasks::Task<bool> AppRoomActivityEnvironment::RunRecustomization() {
     auto customization = GameplayFlow::TryService<Customization::CustomizationController>(_services);
     if (!customization) throw std::logic_error("AppRoomActivityEnvironment without the customization");
+    customization->SetWaitedCustomization(Customization::CustomizationStage::Recustomize);
     co_return co_await customization->ApplyWaitedCustomization();
 }
 

@@ -11,8 +11,8 @@ namespace Gameplay::Online::Actions {
 
 // The room activities in the running app: the play session's rooms service, customization and purchasing
 // manager (from the services source), the app's loading overlay. A service the session lacks fails the
-// call that needs it (std::logic_error naming it). The customization controller has no waited-stage
-// setter yet, so the re-customization runs whatever stage it waits for. The unique goods' shop is opened
+// call that needs it (std::logic_error naming it). The re-customization makes its stage the waited one
+// and starts it. The unique goods' shop is opened
 // through the purchasing manager on the magical skills, with the magical and physical skills and the blood
 // sets as its only categories: the activity lasts while the shop's screen is shown (a shop that shows
 // nothing counts as closed on the next frame). Main thread.

@@ -280,8 +280,8 @@ TEST_F(OnlineInteractionActionsTest, TheRoomsDoorsRunTheirActionsInOrderAndStopA
         SCOPED_TRACE(c.what);
         auto doubles = std::make_shared<ActionsEnvironmentDouble>();
         c.script(*doubles);
-        // The room's scene file, its doors' actions working in the doubles (the arcade machine's activity is
-        // not run here).
+        // The room's scene file, its doors' actions working in the doubles (the arcade machine's and the
+        // mirror's activities are not run here).
         Gameplay::Location::World::LocationActionEnvironments environments;
         environments.online = doubles;
         environments.roomActivities = std::make_shared<Gameplay::Online::Actions::AppRoomActivityEnvironment>(
@@ -296,8 +296,8 @@ TEST_F(OnlineInteractionActionsTest, TheRoomsDoorsRunTheirActionsInOrderAndStopA
             built.push_back(point->GetGameObject());
             if (point->GetGameObject()->Name() == c.door) door = point;
         }
-        EXPECT_EQ(built.size(), c.room == RoomType::Arena ? 4u : 3u)
-            << "exit, gate, stairs and, in the arena, the arcade machine";
+        EXPECT_EQ(built.size(), c.room == RoomType::Arena ? 5u : 3u)
+            << "exit, gate, stairs and, in the arena, the arcade machine and the mirror";
         ASSERT_NE(door, nullptr);
         ASSERT_NE(door->GetGameObject()->GetComponent<Engine::Collider>(), nullptr);
         EXPECT_TRUE(door->GetGameObject()->GetComponent<Engine::Collider>()->IsTrigger());

@@ -1,0 +1,345 @@
+// The later customization stages in the whole client against the loopback double, each from a character the
+// double holds already (a guest signed in once, then given the story's progress): the body stage, walked as
+// --play walks it, changes the body shape, the skin and the cloak (the paid damask, bought from the
+// account's gold), adds the stage's background and stores them all, and a restart shows them on the
+// location's character; the weapon stage reveals its weapon in the upgrade popup, the old model dissolved
+// and the new one shown, and the popup's confirm button stores it; the arena's mirror opens the
+// re-customization, whose changed look is bought at the later-change prices and stored before the player
+// leaves the arena for a fresh join.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/App.h"
+#include "Core/AssetsContainer/ModelAssetSlot.h"
+#include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Core/Gameplay/InteractionSystem/Interactor.h"
+#include "Engine/GameObject.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/Customization/CharacterCreator.h"
+#include "Gameplay/Customization/CharacterUIViewer.h"
+#include "Gameplay/Customization/CustomizableCharacterView.h"
+#include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Customization/EntityCustomizationInfo.h"
+#include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/Customization/Window/CustomizationUpgradedPopup.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Online/OnlineRoomsManager.h"
+#include "Gameplay/Online/RoomObjects.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Integration/AppRunFixture.h"
+#include "Integration/CreationWalkSupport.h"
+#include "Meta/AccountManager/Intro/GuestPlayer.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "Network/GameShared/User/Rpc/BuyCustomizationRequest.h"
+#include "Rendering/Dissolved.h"
+#include "UI/uGUIManager/UIManager.h"
+#include "server/ScriptedAnswers.h"
+
+namespace IntegrationTests {
+namespace {
+
+using Gameplay::GameplayFlow::GameplayServices;
+using GameShared::User::Data::PlayerProgressDto;
+using Looks = std::map<std::string, std::string>;
+
+constexpr int Gold = 1000;
+
+GameShared::User::Data::CustomizationData Record(const std::string& customization,
+                                                 const std::string& modifier) {
+    GameShared::User::Data::CustomizationData data;
+    data.CustomizationId = customization;
+    data.ModifierId = modifier;
+    return data;
+}
+
+// A named character of clan 1 and the first sect at level, wearing looks, through the locations, with
+// the gold to pay.
+void Character(PlayerProgressDto& progress, int level, const Looks& looks,
+               std::initializer_list<const char*> completed) {
+    progress.Level = level;
+    progress.Name = "Mira";
+    progress.Clan = GameShared::User::Data::RivuruvClan::Integrin;
+    progress.Gender = static_cast<GameShared::User::Data::RivuruvGender>(1);
+    progress.Sect = GameShared::User::Data::RivuruvSect::Pluto;
+    progress.Customization = GameShared::User::Data::RivuruvCustomization{};
+    for (const auto& [customization, modifier] : looks)
+        progress.Customization->Customizations.push_back(Record(customization, modifier));
+    progress.LocationsData.Locations.clear();
+    for (const char* id : completed) {
+        GameShared::User::Data::LocationDto location;
+        location.StaticId = id;
+        location.Completed = true;
+        progress.LocationsData.Locations.push_back(location);
+    }
+    auto& currencies = progress.Inventory.Currency;
+    std::erase_if(currencies, [](const auto& pair) { return pair.Id.Str() == "gold"; });
+    currencies.push_back({std::string("gold"), Gold});
+}
+
+Looks StoredLooks(const PlayerProgressDto& progress) {
+    Looks looks;
+    if (progress.Customization)
+        for (const auto& record : progress.Customization->Customizations)
+            looks[record.CustomizationId.Str()] = record.ModifierId.Str();
+    return looks;
+}
+
+int GoldOf(const PlayerProgressDto& progress) {
+    for (const auto& pair : progress.Inventory.Currency)
+        if (pair.Id.Str() == "gold") return static_cast<int>(pair.Count);
+    return 0;
+}
+
+class CustomizationStagesRunTest : public AppRunFixture {
+protected:
+    using State = Gameplay::Online::OnlineRoomsManager::State;
+
+    // The looks bought with BuyCustomizationCommand, in order ("<id>", "<id> again" for a later change).
+    std::vector<std::string> Bought() const {
+        std::vector<std::string> bought;
+        for (const auto& call : server.Calls())
+            if (call.CommandName == "BuyCustomizationCommand") {
+                const auto request =
+                    TestServer::RequestOf<GameShared::User::Rpc::BuyCustomizationRequest>(call);
+                bought.push_back(request.CustomizationId.Str() + (request.IsRecustomization ? " again" : ""));
+            }
+        return bought;
+    }
+    // A guest signs in once; the double then holds the progress that edit gives it, and the client starts
+    // again.
+    void SeededGuest(const char* device, const std::function<void(PlayerProgressDto&)>& edit) {
+        // A finished stage and a raised level upload a portrait.
+        UseTheClientsImageService();
+        StartAsGuest(device, std::nullopt);
+        PlayIn("location1");
+        if (HasFatalFailure()) return;
+        const auto account = server.DeviceAccount(device);
+        ASSERT_TRUE(account.has_value());
+        address = *account;
+        ASSERT_TRUE(server.EditProgress(address, edit));
+        Restart();
+    }
+    void Restart() {
+        StopApp();
+        StartApp(3, true);
+        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+    }
+    // The "Client picks <modifier> for <customization>" lines of the walk.
+    Looks Picks() const {
+        Looks picks;
+        const std::string prefix = "Client picks ";
+        for (const auto& line : log->Lines(Engine::LogType::Log)) {
+            const auto at = line.find(prefix);
+            const auto sep = line.find(" for ", at);
+            if (at == std::string::npos || sep == std::string::npos) continue;
+            picks[line.substr(sep + 5)] = line.substr(at + prefix.size(), sep - at - prefix.size());
+        }
+        return picks;
+    }
+    bool StageRuns(const char* stage) {
+        return FramesUntil(
+            [&] { return log->Contains(std::string("CustomizationController StartCreation ") + stage); },
+            4000);
+    }
+    bool StageCompletes() {
+        return FramesUntil([&] { return log->Contains("CustomizationController StartCreation Complete"); },
+                           4000);
+    }
+    // From the lobby, once its map shows, into the arena (as the map's arena point does), and settled there.
+    void JoinTheArenaFromTheLobby() {
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                return Core::App::UIManager() &&
+                       Shown<Gameplay::Lobby::Map::UI::MapPopupView>("MapWindow") != nullptr;
+            },
+            4000))
+            << testing::PrintToString(Errors());
+        auto rooms = GameplayServices::OnlineRoomsManager();
+        auto joined = rooms->JoinArena();
+        ASSERT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() == State::InRoom; }, 600))
+            << testing::PrintToString(Errors());
+        ASSERT_TRUE(FramesUntil([&] { return joined.IsCompleted(); }, 100));
+    }
+    std::vector<std::string> LastLines() const {
+        auto lines = log->Lines();
+        if (lines.size() > 30) lines.erase(lines.begin(), lines.end() - 30);
+        for (auto& line : lines) line = line.substr(0, 160);
+        return lines;
+    }
+    std::vector<std::string> Errors() const {
+        auto errors = UnexpectedErrors();
+        // What the saves report when they load again in the same process.
+        for (const char* known : {"[AccountPrefsManager Initialize] but not Deinitialized",
+                                  "[SavingManager Initialize] but not Deinitialized"})
+            std::erase(errors, known);
+        return errors;
+    }
+
+    std::string address;
+};
+
+TEST_F(CustomizationStagesRunTest, TheBodyStageStoresTheChangedBodySkinAndPaidCloakAndARestartShowsThem) {
+    const Looks before{{"body_shape", "slim"},
+                       {"skin_color", "pale"},
+                       {"cloak_red", "cloak_plain"},
+                       {"hair_long", "hair_short"},
+                       {"weapon", "weapon_b"}};
+    SeededGuest("b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0", [&](PlayerProgressDto& progress) {
+        Character(progress, 6, before,
+                  {"location1", "location2_00", "location2_01", "location3", "location_dungeon", "location4",
+                   "location6"});
+    });
+    if (HasFatalFailure()) return;
+    WalkCreationStages();
+    ASSERT_TRUE(StageRuns("Body")) << testing::PrintToString(Errors());
+    ASSERT_TRUE(StageCompletes()) << testing::PrintToString(Errors());
+    EXPECT_FALSE(log->Contains("StartCreation Weapon")) << "the stored weapon is the stage's";
+    EXPECT_TRUE(log->Contains("Client confirms the reveal"));
+
+    const auto picks = Picks();
+    for (const char* changed : {"body_shape", "skin_color", "cloak_red"})
+        EXPECT_TRUE(picks.contains(changed)) << changed << " " << testing::PrintToString(picks);
+    EXPECT_EQ(picks.count("cloak_red") ? picks.at("cloak_red") : "", "cloak_damask");
+    const auto progress = server.ProgressOf(address);
+    ASSERT_TRUE(progress.has_value());
+    auto stored = StoredLooks(*progress);
+    for (const auto& [customization, modifier] : picks)
+        EXPECT_EQ(stored[customization], modifier) << customization;
+    EXPECT_EQ(stored["background"], "bg_moon") << "the stage's added background";
+    EXPECT_EQ(progress->Level, 7);
+    // Only the damask is paid, with 200 of the account's gold.
+    EXPECT_EQ(Bought(), std::vector<std::string>{"cloak_red"});
+    EXPECT_EQ(GoldOf(*progress), Gold - 200);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+    // The next start, in the lobby, opens no stage, and in the arena the player's character wears the stored
+    // look.
+    Restart();
+    JoinTheArenaFromTheLobby();
+    if (HasFatalFailure()) return;
+    Gameplay::Customization::CustomizableCharacterView* view = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            auto session = GameplayServices::Instance();
+            auto* character = session ? session->PlayerCharacter() : nullptr;
+            auto* creator = character ? character->characterCreator.Get() : nullptr;
+            view = creator ? creator->CustomizableView() : nullptr;
+            return view != nullptr && log->Contains("ApplyUncompletedCustomization");
+        },
+        4000))
+        << CurrentState() << " " << testing::PrintToString(LastLines());
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_FALSE(log->Contains("StartCreation Body"));
+    auto look = std::dynamic_pointer_cast<Gameplay::Customization::CustomizationInfo>(
+        GameplayServices::PlayerInfo()->TryCustomizationInfo());
+    ASSERT_NE(look, nullptr);
+    for (const auto& [customization, modifier] : stored) {
+        auto* entity = look->CustomizationByID(customization);
+        ASSERT_NE(entity, nullptr) << customization;
+        ASSERT_NE(entity->SelectedModifier(), nullptr) << customization;
+        EXPECT_EQ(entity->SelectedModifier()->Id(), modifier) << customization;
+    }
+    // The shapes' blends: slim 0.1 / 0.0, strong 0.8 / 0.2.
+    const bool strong = stored["body_shape"] == "strong";
+    EXPECT_NEAR(view->Muscle(), strong ? 0.8f : 0.1f, 1e-4f);
+    EXPECT_NEAR(view->Fat(), strong ? 0.2f : 0.0f, 1e-4f);
+}
+
+TEST_F(CustomizationStagesRunTest, TheWeaponStageRevealsItsWeaponAndItsConfirmButtonStoresIt) {
+    SeededGuest("b1b1b1b1b1b1b1b1b1b1b1b1b1b1b1b1", [](PlayerProgressDto& progress) {
+        Character(progress, 4, {{"weapon", "weapon_a"}},
+                  {"location1", "location2_00", "location2_01", "location3", "location_dungeon"});
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(StageRuns("Weapon")) << testing::PrintToString(Errors());
+    using Gameplay::Customization::Window::CustomizationUpgradedPopupView;
+    CustomizationUpgradedPopupView* popup = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return (popup = Shown<CustomizationUpgradedPopupView>("CustomizationUpgradedPopupView")) !=
+                   nullptr;
+        },
+        600))
+        << testing::PrintToString(Errors());
+    ASSERT_TRUE(FramesUntil([&] { return !popup->IsRevealing(); }, 400));
+
+    // The preview's weapon slot: the old model dissolved and frozen, the new one shown.
+    auto* preview = popup->characterUIViewer->Preview();
+    ASSERT_NE(preview, nullptr);
+    auto* view = preview->Creator() ? preview->Creator()->CustomizableView() : nullptr;
+    ASSERT_NE(view, nullptr);
+    auto* slot = view->GetSlotById("weapon");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->ActiveModelId(), "weapon_b");
+    std::map<std::string, float> progressOf;
+    for (auto& model : slot->Assets())
+        for (const auto& group : model.GetMaterialGroups())
+            if (auto* dissolve = group.Mesh()->GetGameObject()->GetComponent<Rendering::Dissolved>())
+                progressOf[model.Id()] = dissolve->Progress();
+    EXPECT_EQ(progressOf, (std::map<std::string, float>{{"weapon_a", 1.0f}, {"weapon_b", 0.0f}}));
+
+    Tap(popup->confirmButton.Get());
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(StageCompletes()) << testing::PrintToString(Errors());
+    const auto progress = server.ProgressOf(address);
+    ASSERT_TRUE(progress.has_value());
+    EXPECT_EQ(StoredLooks(*progress)["weapon"], "weapon_b");
+    EXPECT_EQ(progress->Level, 5);
+    EXPECT_TRUE(Bought().empty());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(CustomizationStagesRunTest, TheArenasMirrorChangesTheLookAtTheLaterPricesAndLeavesForAFreshJoin) {
+    const Looks before{{"body_shape", "slim"}, {"skin_color", "pale"}, {"hair_long", "hair_short"}};
+    SeededGuest("b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2", [&](PlayerProgressDto& progress) {
+        Character(progress, 3, before, {"location1", "location2_00", "location2_01"});
+    });
+    if (HasFatalFailure()) return;
+    // Past the pier the character starts in the lobby.
+    WalkCreationStages();
+    JoinTheArenaFromTheLobby();
+    if (HasFatalFailure()) return;
+    auto rooms = GameplayServices::OnlineRoomsManager();
+
+    // The player walks up to the mirror and uses it.
+    Core::Gameplay::InteractionSystem::Interactable* mirror = nullptr;
+    for (auto* found :
+         Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactable>(false))
+        if (found->GetGameObject()->Name() == Gameplay::Online::RoomObjects::MirrorName) mirror = found;
+    ASSERT_NE(mirror, nullptr);
+    const auto interactors =
+        Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactor>(false);
+    ASSERT_FALSE(interactors.empty());
+    auto* player = interactors.front();
+    player->GetTransform()->SetPosition(mirror->GetTransform()->Position());
+    for (int i = 0; i < 5; ++i) Frame();
+    player->Interact(mirror);
+
+    ASSERT_TRUE(StageRuns("Recustomize")) << testing::PrintToString(Errors());
+    ASSERT_TRUE(StageCompletes()) << testing::PrintToString(Errors());
+    const auto picks = Picks();
+    EXPECT_EQ(picks, (Looks{{"body_shape", "strong"}, {"hair_long", "hair_long"}, {"skin_color", "ashen"}}));
+    const auto progress = server.ProgressOf(address);
+    ASSERT_TRUE(progress.has_value());
+    auto stored = StoredLooks(*progress);
+    for (const auto& [customization, modifier] : picks)
+        EXPECT_EQ(stored[customization], modifier) << customization;
+    // Every changed look is bought again; of them only the long hair costs, 20 gold.
+    EXPECT_EQ(Bought(),
+              (std::vector<std::string>{"body_shape again", "skin_color again", "hair_long again"}));
+    EXPECT_EQ(GoldOf(*progress), Gold - 20);
+    // The changed look needs a fresh join: the player leaves the arena.
+    EXPECT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() != State::InRoom; }, 200));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace IntegrationTests
