@@ -510,7 +510,8 @@ TEST_F(CharacterPreviewTest, TheShadowAndTheCameraFollowZoomPresetAndValue) {
         EXPECT_NEAR(preview->_shadowRenderer->GetColor().a, c.alpha, 1e-4f)
             << static_cast<int>(c.type) << " " << c.value;
     }
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "ZoomType 2 not found"));
+    // The model has a target for every zoom the editors use.
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "not found")) << testing::PrintToString(log->Lines());
 
     // crypt at 1.5: half way between the crypt and the full targets.
     preview->SetZoomType(ZoomType::crypt);
