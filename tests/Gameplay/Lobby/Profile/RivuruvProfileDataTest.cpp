@@ -41,7 +41,7 @@ TEST(RivuruvProfileDataTest, TheFullRecordIsCopiedAndItsLookCountsTheSectFromOne
     record.Referrals = 4;
     record.Equipment = {{"fang", 2}};
 
-    const RivuruvProfileData data(record);
+    const RivuruvProfileData data(record, nullptr);
     EXPECT_EQ(data.RivuruvId, 9'000'000'001);
     EXPECT_EQ(data.Name, "Mara");
     EXPECT_EQ(data.AvatarId, "qZk-Nkc");
@@ -100,7 +100,7 @@ TEST(RivuruvProfileDataTest, TheShortRecordTakesTheLeaderboardsIdAndAvatarAndZer
         record.Level = 4;
         record.PvpWins = 3;
         record.PowerLevel = 40;
-        const RivuruvProfileData data(77, "avatar_77", record);
+        const RivuruvProfileData data(77, "avatar_77", record, nullptr);
         EXPECT_EQ(data.RivuruvId, 77);
         EXPECT_EQ(data.AvatarId, "avatar_77");
         EXPECT_EQ(data.Sect, c.sect);
