@@ -190,6 +190,14 @@ bool CreationWalk::ChooseClan(Creation::ClanSelectPopupView& popup) {
         model->Select(clan);
         if (!apply->GetGameObject()->ActiveInHierarchy() || apply->OnClick().ListenerCount() == 0)
             return false;
+        // What the screen lists of the clan's starting equipment.
+        std::string equipment;
+        if (auto* list = popup.equipmentCollectionDrawer.Get())
+            for (auto* item : list->Items())
+                if (auto* piece = dynamic_cast<Creation::CustomizationEquipmentButton*>(item);
+                    piece && piece->Target())
+                    equipment += " " + piece->Target()->StaticId();
+        Engine::Debug::Log("Client sees the clan's equipment" + equipment);
         Engine::Debug::Log("Client chooses the clan " + std::to_string(clan->id));
         apply->Press();
         return true;

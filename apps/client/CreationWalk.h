@@ -1,7 +1,9 @@
 #pragma once
 
 // With --play, the character creation as a player goes through it, one answer per showing of a screen:
-// - the clan screen: the first free clan is chosen and applied ("Client chooses the clan <id>");
+// - the clan screen: the first free clan is chosen, the starting equipment the screen lists for it read
+//   ("Client sees the clan's equipment" and the pieces' ids), and the clan applied ("Client chooses the
+//   clan <id>");
 // - the name screen: a random name is typed and confirmed once the server accepted it ("Client names the
 //   character <name>");
 // - the sect screen: the first enabled sect whose price the player holds is chosen and confirmed ("Client

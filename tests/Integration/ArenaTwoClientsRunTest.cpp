@@ -3,7 +3,8 @@
 // the smaller vampire id invites the other through his profile, the other accepts in the profile the
 // invitation opens, the server plays the fight, and both tap their result splash and come back to the map.
 // Before the fight each says one line in the room's chat, and each sees the other's; each walks in the room,
-// and each sees the other's remote player, wearing the other's clan entity model, follow to where it stopped.
+// and each sees the other's remote player, wearing the other's clan entity model with the other's stored look
+// (the first's hair, weapon and gold VIP crown), follow to where it stopped.
 // After the fight the winner answers the rating prompt, both are taken back into the arena, and each leaves
 // it through the room's exit door for the village.
 
@@ -26,6 +27,7 @@
 #include "Integration/OtherVampireAnswers.h"
 #include "Meta/ImageManager/ImageUploadSettings.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
 #include "server/LocationAnswers.h"
@@ -90,12 +92,28 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     // clan and a sect on the server once its login has loaded its own record (a record with a sect but no
     // portrait would make the gameplay start take a portrait, which needs a photo screen).
     using namespace GameShared::User::Data;
-    const auto enter = [&](ClientProcess& client, RivuruvClan clan, RivuruvSect sect, const char* name) {
+    const auto enter = [&](ClientProcess& client, RivuruvClan clan, RivuruvSect sect, const char* name,
+                           bool dressed) {
         EXPECT_TRUE(client.ReadUntil("FlowState Core.AppFlow.GameplayState OnEnter", 90s)) << Tail(client);
         const auto accounts = CreatedAccounts(server);
         EXPECT_FALSE(accounts.empty());
         if (accounts.empty()) return std::int64_t{0};
         EXPECT_TRUE(server.SetProgressLook(accounts.back(), clan, RivuruvGender::Female, sect, name));
+        if (dressed) {
+            // The first has made his look: long hair and the second weapon, and a gold VIP crown.
+            EXPECT_TRUE(server.EditProgress(accounts.back(), [](PlayerProgressDto& progress) {
+                RivuruvCustomization look;
+                for (const auto& [customization, modifier] :
+                     {std::pair{"hair_long", "hair_long"}, std::pair{"weapon", "weapon_b"}}) {
+                    CustomizationData record;
+                    record.CustomizationId = customization;
+                    record.ModifierId = modifier;
+                    look.Customizations.push_back(record);
+                }
+                progress.Customization = look;
+            }));
+            EXPECT_TRUE(server.SetProgressVip(accounts.back(), VipCategory::Gold, 30, 0));
+        }
         EXPECT_TRUE(client.ReadUntil("ArenaPlayer joins the arena as ", 90s)) << Tail(client);
         const auto& line = client.Lines().back();
         const std::int64_t id = std::stoll(line.substr(line.rfind(' ') + 1));
@@ -105,10 +123,10 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     // The first is in the room when the second comes: the first sees him join, the second finds the first
     // in the room's batch.
     ClientProcess first(args(firstData));
-    const auto firstId = enter(first, RivuruvClan::Integrin, RivuruvSect::Pluto, "Alpha");
+    const auto firstId = enter(first, RivuruvClan::Integrin, RivuruvSect::Pluto, "Alpha", true);
     ASSERT_TRUE(first.ReadUntil("OnlineRoomsManager state changed: InRoom", 60s)) << Tail(first);
     ClientProcess second(args(secondData));
-    const auto secondId = enter(second, RivuruvClan::Aristo, RivuruvSect::Lyssa, "Beta");
+    const auto secondId = enter(second, RivuruvClan::Aristo, RivuruvSect::Lyssa, "Beta", false);
     ASSERT_FALSE(testing::Test::HasFailure());
     ASSERT_NE(firstId, secondId);
     ASSERT_TRUE(first.ReadUntil("joined room", 60s)) << Tail(first);
@@ -125,6 +143,14 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
             Logs(*client, "ArenaPlayer sees " + std::to_string(otherId) + " wear " + entity->name, 60s))
             << Tail(*client);
     }
+    // The other's stored look reaches the model: the second sees the first's hair, weapon and VIP crown,
+    // the first the second's defaults.
+    EXPECT_TRUE(Logs(
+        second, "ArenaPlayer sees " + std::to_string(firstId) + " show hair_long weapon_b vip_gold", 30s))
+        << Tail(second);
+    EXPECT_TRUE(
+        Logs(first, "ArenaPlayer sees " + std::to_string(secondId) + " show hair_short weapon_a", 30s))
+        << Tail(first);
 
     // The smaller vampire id invites, the other accepts; the fight starts on both phones.
     auto* inviter = ids[0] < ids[1] ? &first : &second;

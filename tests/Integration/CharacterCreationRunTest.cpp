@@ -8,12 +8,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Integration/CreationRunSupport.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "Network/GameShared/Wire/WireCodec.h"
 #include "Network/RpcCommands/RpcCommands.h"
+#include "Support/ConfigRootJson.h"
 
 namespace {
 
@@ -69,6 +73,28 @@ TEST(CharacterCreationRunTest, ANewGuestCreatesTheCharacterAfterTheFirstLocation
     }
     EXPECT_EQ(routes, std::vector<std::string>{"uploadavatar"});
     EXPECT_EQ(server.ProgressAvatarId(address), portrait);
+    server.Stop();
+}
+
+TEST(CharacterCreationRunTest, TheClanScreenListsTheStartingEquipmentOfTheChosenClan) {
+    // The checked-in world, whose welcome reward gives the first free clan a sword besides its gold.
+    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.json"));
+    auto json = nlohmann::json::parse(in);
+    for (auto& reward : json["55 ClanSpecificRewards"])
+        if (reward["0 StaticId"] == "clan_welcome") reward["1 RewardByClan"][1][0].push_back({"sword:1", 1});
+    TestServer::LoopbackServer server;
+    ServeCheckedInWorld(server);
+    server.SetConfigRoot(Wire::Serialize(
+        Wire::Deserialize<GameShared::Config::SharedConfigRoot>(ConfigRootJson::ToMessagePack(json)),
+        Wire::CompressedOptions));
+    TestSupport::TempDir data;
+    ClientProcess client(Args(server, data));
+    ASSERT_TRUE(ReadsInOrder(client, {{"Client names the character", 300s},
+                                      {"Client sees the clan's equipment", 60s},
+                                      {"Client chooses the clan 1", 10s}}));
+    EXPECT_EQ(client.CountContaining("Client sees the clan's equipment sword"), 1u);
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.WaitForExit(20s), 0);
     server.Stop();
 }
 

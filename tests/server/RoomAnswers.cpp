@@ -84,6 +84,9 @@ RoomData::RoomPlayerFullInfo FullInfoOf(const GameShared::User::Data::PlayerProg
         for (const auto& piece : progress.Inventory.Equipment)
             if (piece.Id == id) worn.push_back(piece.StaticId);
     info.Equipment = std::move(worn);
+    // Others see the VIP look of a running subscription.
+    if (const auto& active = progress.SubscriptionData.ActiveSubscription)
+        info.VipCategory = active->VipCategory;
     return info;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
@@ -100,6 +101,13 @@ std::shared_ptr<Engine::Material> BloodlineCatalogue::SectMaterial(int sectId) {
         return nullptr;
     }
     return materials[static_cast<std::size_t>(sectId - 1)];
+}
+
+std::shared_ptr<Engine::Material> BloodlineCatalogue::NamedMaterial(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Material>> materials;
+    auto& material = materials[name];
+    if (!material) material = std::make_shared<Engine::Material>(name);
+    return material;
 }
 
 BloodlineCatalogue BloodlineCatalogue::FromContentStates(const char* owner) {

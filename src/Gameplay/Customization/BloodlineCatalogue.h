@@ -40,6 +40,8 @@ public:
     // The shared sign material of a sect (named by its configuration's material id); nullptr with the
     // error "SectById not found {0}" for an unknown id.
     static std::shared_ptr<Engine::Material> SectMaterial(int sectId);
+    // The one shared material of that name (a configuration names materials by id), made at first use.
+    static std::shared_ptr<Engine::Material> NamedMaterial(const std::string& name);
 
 private:
     std::shared_ptr<ClanConfig> _ghoul;

@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Core/App.h"
 #include "Core/Data/AssetsManager/IAssetsManager.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Destruction.h"
 #include "Engine/Format.h"
 #include "Engine/Object.h"
@@ -11,6 +13,7 @@
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
+#include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/Player/ICustomizationInfo.h"
 #include "Rendering/NearCamFadeObject.h"
 #include "Utils/Extensions/TransformExtensions.h"
@@ -166,11 +169,14 @@ void CharacterCreator::SetEmoteMode() {
 void CharacterCreator::ApplyVipCustomization(std::optional<GameShared::User::Data::VipCategory> category) {
     auto* view = _customizableView.Get();
     if (view == nullptr || !category) return;
-    for (const auto& vip : vipLevelCustomizations)
-        if (vip.Category == *category) {
-            view->SetModelAssets(vip.SlotId, vip.ModelId, true);
-            return;
-        }
+    const auto config = configuration ? configuration() : nullptr;
+    if (const auto* vip = config ? config->GetVipLevelCustomization(category) : nullptr)
+        view->SetModelAssets(vip->SlotId, vip->ModelId, true);
+}
+
+std::shared_ptr<const CustomizationModuleConfig> CharacterCreator::AppConfiguration() {
+    const auto global = Core::App::GlobalConfig();
+    return global ? global->GetConfigOfType<CustomizationModuleConfig>() : nullptr;
 }
 
 }  // namespace Gameplay::Customization

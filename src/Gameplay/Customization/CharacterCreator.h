@@ -12,6 +12,7 @@
 // container (none: its own transform) and, where emotes play, the LocationCharacterAnimationsView before
 // binding; layer, animator mode, probe and fade flags are its editor data. Main thread.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -35,6 +36,7 @@ class IAssetsManager;
 namespace Gameplay::Customization {
 
 struct ClanEntityConfig;
+struct CustomizationModuleConfig;
 
 // The VIP look of one VIP category: a model of a model slot.
 struct VipLevelCustomization {
@@ -55,8 +57,9 @@ public:
     Engine::Ref<CharacterControl::LocationCharacterAnimationsView> _locationCharacterAnimationsView;
     bool _useLightProbes = true;
     bool _deactivateFade = false;
-    // The VIP looks of the customization configuration.
-    std::vector<VipLevelCustomization> vipLevelCustomizations;
+    // Where the VIP looks come from: the app's customization configuration, asked at each use (a test
+    // sets its own).
+    std::function<std::shared_ptr<const CustomizationModuleConfig>()> configuration = AppConfiguration;
 
     using UIDrawer<Player::ICustomizationInfo>::Bind;
     // A look of any kind (CustomizationInfo, a preview's look, ...).
@@ -89,9 +92,11 @@ public:
     void SetAnimatorMode();
     // Starts the look's looped emote on the animations view (none stops it).
     void SetEmoteMode();
-    // Activates the VIP model of the category on the model's look view; nothing without a category, a
-    // look view, or a VIP look listing the category.
+    // Activates the configuration's VIP model of the category on the model's look view; nothing without a
+    // category, a look view, or a VIP look listing the category.
     void ApplyVipCustomization(std::optional<GameShared::User::Data::VipCategory> category);
+    // The customization configuration of the running app; nullptr when none is loaded.
+    static std::shared_ptr<const CustomizationModuleConfig> AppConfiguration();
 
 protected:
     void Subscribe(const std::shared_ptr<Player::ICustomizationInfo>& target) override;

@@ -175,9 +175,6 @@ CustomizableCharacterView* CharacterModelPrefabs::AddLookHooks(Engine::GameObjec
     skin._materials = {CustomizableCharacterView::MeshMaterialsGroup(bodyRenderer)};
     view->_groups.push_back(skin);
     view->sectSignBeltRenderer = Child("SectSignBelt", model)->AddComponent<Engine::MeshRenderer>();
-    // Glasses from level 1, the belt from level 5, the cloak from level 10.
-    view->attachmentTypeByLevels = {
-        {1, AttachmentType::Glasses}, {5, AttachmentType::Belt}, {10, AttachmentType::Сloak}};
     const std::pair<AttachmentType, const char*> attachments[] = {{AttachmentType::Glasses, "Glasses"},
                                                                   {AttachmentType::Belt, "Belt"},
                                                                   {AttachmentType::Сloak, "Cloak"}};
@@ -214,12 +211,17 @@ CustomizableCharacterView* CharacterModelPrefabs::AddLookHooks(Engine::GameObjec
         }
         view->modelSlots.push_back(std::make_shared<Core::AssetsContainer::ModelAssetSlot>(slotId, assets));
     }
-    auto* crown = Child(VipModel, model);
-    crown->SetActive(false);
-    crown->AddComponent<Engine::MeshRenderer>();
-    view->modelSlots.push_back(std::make_shared<Core::AssetsContainer::ModelAssetSlot>(
-        VipSlot, std::vector<Core::AssetsContainer::ModelAsset>{Core::AssetsContainer::ModelAsset(
-                     VipModel, Core::AssetsContainer::ModelAssetType::Link, {}, {crown})}));
+    std::vector<Core::AssetsContainer::ModelAsset> vipModels;
+    for (const char* vipModel : VipModels) {
+        auto* crown = Child(vipModel, model);
+        crown->SetActive(false);
+        crown->AddComponent<Engine::MeshRenderer>();
+        vipModels.emplace_back(vipModel, Core::AssetsContainer::ModelAssetType::Link,
+                               std::vector<Core::AssetsContainer::AssetContainer>{},
+                               std::vector<Engine::GameObject*>{crown});
+    }
+    view->modelSlots.push_back(
+        std::make_shared<Core::AssetsContainer::ModelAssetSlot>(VipSlot, std::move(vipModels)));
     return view;
 }
 

@@ -24,9 +24,9 @@ class CustomizableCharacterView;
 struct CharacterModelPrefabs {
     static constexpr const char* MaleModel = "vampire_male";
     static constexpr const char* FemaleModel = "vampire_female";
-    // The VIP slot and its model.
+    // The VIP slot and its models, one per VIP category (the configuration's VIP looks name them).
     static constexpr const char* VipSlot = "vip";
-    static constexpr const char* VipModel = "vip_crown";
+    static constexpr const char* VipModels[] = {"vip_gold", "vip_platinum", "vip_diamond"};
 
     // The battle models and visual ids of the entities ("vampire_male_battle", ...).
     static constexpr const char* MaleBattleModel = "vampire_male_battle";
@@ -34,8 +34,8 @@ struct CharacterModelPrefabs {
 
     static Engine::GameObject* MakeModel(const std::string& id, Engine::Transform* parent);
     // The look view on model: the body "Body" with its shape blends and its "skin" group, the attachments
-    // (Glasses, Belt, Cloak from levels 1, 5, 10; the cloak's "cloak" group), the sect belt "SectSignBelt",
-    // the "hair" and "weapon" model slots and the VIP slot.
+    // (Glasses, Belt, Cloak, unlocked by the configuration's levels; the cloak's "cloak" group), the sect
+    // belt "SectSignBelt", the "hair" and "weapon" model slots and the VIP slot with its three models.
     static CustomizableCharacterView* AddLookHooks(Engine::GameObject* model);
     // The entities' battle visuals "CharacterVisualConfig/vampire_male" and "/vampire_female", whose battle
     // models are the ones above.

@@ -13,6 +13,9 @@
 #include "Engine/Time.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Customization/CustomizableEquipmentView.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/SectConfig.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/ICustomizationInfo.h"
 #include "Rendering/BodyType.h"
 #include "Rendering/NearCamFadeObject.h"
@@ -124,6 +127,9 @@ bool CustomizableCharacterView::CustomizationGroups::IsNonCustomizable(
 CustomizableCharacterView::CustomizableCharacterView()
     : bodyShapeWriter([](Engine::SkinnedMeshRenderer& renderer, float muscle, float fat) {
           Rendering::BodyType::SetBlendShapesAndMaterial(renderer, muscle, fat);
+      }),
+      customizationController([]() -> std::shared_ptr<const CustomizationController> {
+          return GameplayFlow::TryGameplayService<CustomizationController>();
       }) {}
 CustomizableCharacterView::~CustomizableCharacterView() = default;
 
@@ -287,11 +293,14 @@ void CustomizableCharacterView::SetEquipments(const std::vector<GameShared::Conf
 }
 
 void CustomizableCharacterView::SetAttachmentsCustomization(int level, int sectId) {
-    for (const auto& status : AttachmentStatuses(attachmentTypeByLevels, level))
+    const auto controller = customizationController ? customizationController() : nullptr;
+    if (!controller) return;
+    for (const auto& status : controller->GetAttachmentStatusesByLevel(level))
         SetAttachmentActive(status.type, status.status);
-    // Sect id 0 is a look without a sect: its belt keeps the plain sign.
+    // Sect id 0 is a look without a sect: its belt keeps the plain sign (and no error is logged for it).
     if (sectId == 0) return;
-    if (auto material = BloodlineCatalogue::SectMaterial(sectId)) SetSectBeltMaterial(std::move(material));
+    if (const auto sect = controller->SectById(sectId))
+        SetSectBeltMaterial(BloodlineCatalogue::NamedMaterial(sect->sectMaterial));
 }
 
 void CustomizableCharacterView::SetSectBeltMaterial(std::shared_ptr<Engine::Material> material) {

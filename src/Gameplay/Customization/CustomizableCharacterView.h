@@ -6,10 +6,9 @@
 //
 // Placing one: add it to the model's root object and set its hooks as a model's editor data (named body
 // shapes and the renderers that carry them, material groups by key, model slots, attachment groups, the
-// belt renderer of the sect sign, the equipment view, the near-camera fade component, the attachment unlock
-// levels). Nothing is needed at construction; a character creator (or a battle view, which binds and
-// cleans at once to apply the look a single time) binds it. It cleans itself when disabled or destroyed.
-// Main thread.
+// belt renderer of the sect sign, the equipment view, the near-camera fade component). Nothing is needed at
+// construction; a character creator (or a battle view, which binds and cleans at once to apply the look a
+// single time) binds it. It cleans itself when disabled or destroyed. Main thread.
 
 #include <functional>
 #include <memory>
@@ -39,6 +38,8 @@ class ICustomizationInfo;
 }
 
 namespace Gameplay::Customization {
+
+class CustomizationController;
 
 // The first letter of Сloak is the Cyrillic capital Es (U+0421), as the shared records spell it.
 enum class AttachmentType : int { Glasses = 0, Belt = 1, Сloak = 2 };
@@ -134,13 +135,15 @@ public:
     std::vector<CustomizationGroups> _groups;
     std::vector<std::shared_ptr<Core::AssetsContainer::ModelAssetSlot>> modelSlots;
     std::vector<AttachmentGroups> attachmentGroups;
-    std::vector<AttachmentTypeByLevel> attachmentTypeByLevels;
     Engine::Ref<Engine::Renderer> sectSignBeltRenderer;
     Engine::Ref<Rendering::NearCamFadeObject> nearCamFadeObject;
     Engine::Ref<CustomizableEquipmentView> equipmentView;
     // Writes a body shape (muscle index, fat index) into a blend renderer's blend shapes and body material:
     // the body shading's by default; none leaves the renderers as they are.
     std::function<void(Engine::SkinnedMeshRenderer&, float, float)> bodyShapeWriter;
+    // Where the attachment unlock levels and the sects' belt materials come from: the gameplay session's
+    // customization controller, asked at each use (none: the attachments and the belt stay as they are).
+    std::function<std::shared_ptr<const CustomizationController>()> customizationController;
 
     CustomizableCharacterView();
     ~CustomizableCharacterView() override;
@@ -177,7 +180,8 @@ public:
                                                                      bool& useCompCustomization);
     // Hands the worn equipment to the equipment view, when there is one, without forcing.
     void SetEquipments(const std::vector<GameShared::Config::IdLevel>& equipments);
-    // Shows the attachments the level unlocks, hides the others, and puts the sect's sign on the belt.
+    // Shows the attachments the configuration unlocks at the level, hides the others, and puts the sect's
+    // configured belt material on the belt (a look without a sect, 0, keeps the plain one).
     void SetAttachmentsCustomization(int level, int sectId);
     void SetSectBeltMaterial(std::shared_ptr<Engine::Material> material);
     void SetAttachmentActive(AttachmentType type, bool isActive);

@@ -9,14 +9,16 @@
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Customization/ClanConfig.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
+#include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/CustomizationSubCategory.h"
 #include "Gameplay/Customization/ICustomizationRegistry.h"
 #include "Gameplay/Customization/SectConfig.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
 
 namespace Gameplay::Customization {
 
-using GameShared::User::Data::CustomizationData;
+using WireCustomizationData = GameShared::User::Data::CustomizationData;
 using GameShared::User::Data::RivuruvCustomization;
 
 CustomizationInfo::CustomizationInfo(RegistrySource registry, Engine::RandomSource* random)
@@ -27,9 +29,29 @@ CustomizationInfo::CustomizationInfo(RegistrySource registry, Engine::RandomSour
 
 CustomizationInfo::~CustomizationInfo() = default;
 
+std::shared_ptr<CustomizationInfo> CustomizationInfo::ForOtherPlayer(const RegistrySource& registry,
+                                                                     int clanId, int entityId) {
+    const auto live = registry ? registry() : nullptr;
+    if (!live) return std::make_shared<CustomizationInfo>();
+    const auto& clans = live->AvailableClanConfigs();
+    const auto clan = std::find_if(clans.begin(), clans.end(), [&](const std::shared_ptr<ClanConfig>& c) {
+        return c && c->id == clanId;
+    });
+    if (clan == clans.end() || !(*clan)->EntityByID(entityId)) return std::make_shared<CustomizationInfo>();
+    return std::make_shared<CustomizationInfo>(registry);
+}
+
+CustomizationInfo::RegistrySource CustomizationInfo::SessionRegistry() {
+    return []() -> std::shared_ptr<const ICustomizationRegistry> {
+        auto controller = GameplayFlow::TryGameplayService<CustomizationController>();
+        if (controller && controller->ClanConfigs().empty()) return nullptr;
+        return controller;
+    };
+}
+
 std::shared_ptr<CustomizationInfo> CustomizationInfo::FromRoomPlayer(
-    const GameShared::Room::Data::RoomPlayerFullInfo& info) {
-    auto look = std::make_shared<CustomizationInfo>();
+    const GameShared::Room::Data::RoomPlayerFullInfo& info, RegistrySource registry) {
+    auto look = ForOtherPlayer(registry, static_cast<int>(info.Clan), static_cast<int>(info.Gender));
     look->SetCustomizationData(info.Name, static_cast<int>(info.Clan), static_cast<int>(info.Gender),
                                static_cast<int>(info.Sect) + 1, info.Level, info.Customization,
                                info.VipCategory, info.Equipment, true);
@@ -82,9 +104,10 @@ void CustomizationInfo::SetRivuruvCustomizationData(
     }
     const auto& records = rivuruvCustomization->Customizations;
     for (const auto& entity : _customizations) {
-        const auto record = std::find_if(records.begin(), records.end(), [&](const CustomizationData& data) {
-            return data.CustomizationId.Str() == entity->Customization().Id();
-        });
+        const auto record =
+            std::find_if(records.begin(), records.end(), [&](const WireCustomizationData& data) {
+                return data.CustomizationId.Str() == entity->Customization().Id();
+            });
         auto modifier = record != records.end()
                             ? entity->Customization().ModifierById(record->ModifierId.Str())
                             : nullptr;
@@ -124,14 +147,14 @@ std::string CustomizationInfo::VisualId() const {
     return entity ? entity->characterVisual : std::string();
 }
 
-std::vector<CustomizationData> CustomizationInfo::GetCustomizationData() const {
+std::vector<WireCustomizationData> CustomizationInfo::GetCustomizationData() const {
     if (!Built())
-        return _customization ? std::vector<CustomizationData>(_customization->Customizations)
-                              : std::vector<CustomizationData>{};
-    std::vector<CustomizationData> data;
+        return _customization ? std::vector<WireCustomizationData>(_customization->Customizations)
+                              : std::vector<WireCustomizationData>{};
+    std::vector<WireCustomizationData> data;
     data.reserve(_customizations.size());
     for (const auto& entity : _customizations) {
-        CustomizationData record;
+        WireCustomizationData record;
         record.CustomizationId = entity->Customization().Id();
         if (const auto& modifier = entity->SelectedModifier()) record.ModifierId = modifier->Id();
         if (const auto& options = entity->ModifierOptions()) {

@@ -8,6 +8,7 @@
 
 #include "Engine/Event.h"
 #include "Gameplay/Customization/EntityCustomizationInfo.h"
+#include "Gameplay/Customization/ICustomizationRegistry.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Utils/ObservableVars/Observable.h"
 
@@ -20,9 +21,6 @@ class RandomSource;
 
 namespace Gameplay::Customization {
 
-struct ClanConfig;
-class ICustomizationRegistry;
-
 // A character's look: the local player's, a remote player's in a room, a PvP opponent's or a profile's.
 // SetCustomizationData sets the whole look at once (sect id = the shared sect value + 1, 0 for none).
 //
@@ -33,7 +31,7 @@ class ICustomizationRegistry;
 // models. Main thread.
 class CustomizationInfo final : public Player::IPlayerCustomization {
 public:
-    using RegistrySource = std::function<std::shared_ptr<const ICustomizationRegistry>()>;
+    using RegistrySource = CustomizationRegistrySource;
 
     CustomizationInfo() = default;
     // registry is asked at each use (nullptr: nothing configured); random picks the random looks (the
@@ -45,7 +43,14 @@ public:
 
     // A look from a server description: entity id = the gender value, sect id = the sect value + 1.
     static std::shared_ptr<CustomizationInfo> FromRoomPlayer(
-        const GameShared::Room::Data::RoomPlayerFullInfo& info);
+        const GameShared::Room::Data::RoomPlayerFullInfo& info, RegistrySource registry);
+    // Another player's look: built from the registry when it configures that clan and entity, otherwise a
+    // plain look (a clan this client does not configure must not turn into the ghoul).
+    static std::shared_ptr<CustomizationInfo> ForOtherPlayer(const RegistrySource& registry, int clanId,
+                                                             int entityId);
+    // The running gameplay session's registry, for what no composition root reaches (views, portraits):
+    // none outside a session or when the session has no clans configured.
+    static RegistrySource SessionRegistry();
 
     void SetCustomizationData(
         const std::string& name, int clanId, int entityId, int sectId, int level,

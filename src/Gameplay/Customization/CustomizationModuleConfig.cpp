@@ -253,6 +253,7 @@ std::shared_ptr<CustomizationSubCategory> CustomizationSubCategory::Read(const J
     sub->_сategory = Text(node, "_сategory");
     sub->_zoomType = static_cast<ZoomType>(node.Get<int>("_zoomType", static_cast<int>(sub->_zoomType)));
     sub->_customizationStage = static_cast<CustomizationStage>(node.Get<int>("_customizationStage", 0));
+    sub->_icon = Text(node, "_icon");
     return sub;
 }
 

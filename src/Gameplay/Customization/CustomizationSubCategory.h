@@ -23,14 +23,17 @@ public:
     std::string _сategory;
     ZoomType _zoomType{};
     CustomizationStage _customizationStage = CustomizationStage::None;
+    // The sprite the screens show for it ("" for none).
+    std::string _icon;
 
     const std::string& CategoryId() const { return _сategory; }
     std::shared_ptr<CustomizationCategory> Category() const;
     ZoomType GetZoomType() const { return _zoomType; }
     CustomizationStage GetCustomizationStage() const { return _customizationStage; }
+    const std::string& Icon() const { return _icon; }
 
     // From item data: "_сategory" (the Cyrillic letter; a Latin "_category" is another field and is not
-    // read), "_zoomType" and "_customizationStage" as numbers.
+    // read), "_zoomType" and "_customizationStage" as numbers, "_icon" as a sprite name.
     static std::shared_ptr<CustomizationSubCategory> Read(const Engine::JsonNode& node);
 };
 

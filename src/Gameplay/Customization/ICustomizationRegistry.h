@@ -3,6 +3,7 @@
 // The look registry of a gameplay session: clans and sects by id and those the server enables. The
 // customization controller is the one the gameplay services hold; looks read it. Main thread.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,5 +23,8 @@ public:
     virtual const std::vector<std::shared_ptr<ClanConfig>>& AvailableClanConfigs() const = 0;
     virtual const std::vector<std::shared_ptr<SectConfig>>& AvailableSectConfigs() const = 0;
 };
+
+// Where a look finds the registry, asked at each use: nullptr when nothing is configured.
+using CustomizationRegistrySource = std::function<std::shared_ptr<const ICustomizationRegistry>()>;
 
 }  // namespace Gameplay::Customization

@@ -10,6 +10,7 @@
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/ICustomizationEnvironment.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Interfaces/ISkillsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
@@ -115,6 +116,22 @@ std::shared_ptr<void> AppCreationWindowHost::ShowLoading(const std::string& key,
 
 void AppCreationWindowHost::HideLoading(const std::shared_ptr<void>& loading) {
     if (auto customization = _neighbours.customization.lock()) customization->HideLoading(loading);
+}
+
+std::vector<std::shared_ptr<Equipment::EquipmentData>> AppCreationWindowHost::ClanStartingEquipment(
+    int clanId) {
+    std::vector<std::shared_ptr<Equipment::EquipmentData>> pieces;
+    const auto controller = Controller();
+    const auto manager = _neighbours.equipment ? _neighbours.equipment() : nullptr;
+    if (!controller || !manager) return pieces;
+    for (const auto& piece : controller->GetClanEquipment(clanId).ClanStage)
+        if (auto made = manager->TryGetEquipmentFromItem(piece.ToString())) pieces.push_back(std::move(made));
+    return pieces;
+}
+
+void AppCreationWindowHost::ShowEquipmentInfo(std::shared_ptr<Equipment::EquipmentData> equipment) {
+    if (const auto manager = _neighbours.equipment ? _neighbours.equipment() : nullptr)
+        manager->OpenEquipmentInfoPopup(std::move(equipment), false);
 }
 
 void AppCreationWindowHost::ShowClanInfo(std::shared_ptr<Customization::ClanConfig> clan) {

@@ -26,6 +26,9 @@ class PurchasingManager;
 namespace Gameplay::Lobby::Skills {
 class ISkillsManager;
 }
+namespace Gameplay::Equipment {
+class IEquipmentManager;
+}
 
 namespace Gameplay::GameplayFlow {
 
@@ -43,6 +46,8 @@ public:
         // Made after the controller: looked up at each call.
         std::function<std::shared_ptr<Shop::PurchasingManager>()> purchasing;
         std::function<std::shared_ptr<Lobby::Skills::ISkillsManager>()> skills;
+        // Makes the display pieces of the clan's equipment and shows their info.
+        std::function<std::shared_ptr<Equipment::IEquipmentManager>()> equipment;
     };
 
     explicit AppCreationWindowHost(Neighbours neighbours);
@@ -83,6 +88,8 @@ public:
     std::shared_ptr<void> ShowLoading(const std::string& key, bool imageBackground) override;
     void HideLoading(const std::shared_ptr<void>& loading) override;
     void ShowClanInfo(std::shared_ptr<Customization::ClanConfig> clan) override;
+    std::vector<std::shared_ptr<Equipment::EquipmentData>> ClanStartingEquipment(int clanId) override;
+    void ShowEquipmentInfo(std::shared_ptr<Equipment::EquipmentData> equipment) override;
     Engine::Event<std::shared_ptr<const Shop::Configs::IProductConfig>>& OnConsumeProduct() override;
     Engine::Event<std::shared_ptr<const Engine::StoreProduct>>& OnProductAlreadyBought() override;
 

@@ -30,6 +30,7 @@
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Services/Analytics/IAnalyticManager.h"
 #include "UI/uGUIManager/LoadingManager.h"
+#include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "UI/uGUIManager/ViewPrefabs.h"
 
@@ -139,7 +140,18 @@ Tasks::Task<void> AppCustomizationEnvironment::ShowSectSelectionComplete(
 Tasks::Task<void> AppCustomizationEnvironment::PreloadClanBundles(Tasks::CancellationToken token) {
     auto assets = Core::App::AssetsManager();
     if (!assets) co_return;
-    co_await assets->PreloadGeneralBundles(true, nullptr, nullptr, "customization_clan", std::move(token));
+    // The download drives the bar of the overlay the controller has just put up (the newest request,
+    // the one on screen), emptied of its virtual progress first.
+    ::UI::UIElements::ProgressBar* bar = nullptr;
+    Engine::Text* text = nullptr;
+    if (auto ui = Core::App::UIManager(); ui && !ui->LoadingManager().ActiveViewModels().empty()) {
+        if (auto* view = ui->LoadingManager().ActiveViewModels().back()->View()) {
+            view->CleanLoadingProgress();
+            bar = view->LoadingBar();
+            text = view->LoadingBarText();
+        }
+    }
+    co_await assets->PreloadGeneralBundles(true, bar, text, "customization_clan", std::move(token));
 }
 
 Tasks::CancellationToken AppCustomizationEnvironment::AppToken() {
@@ -213,7 +225,7 @@ std::shared_ptr<Customization::CustomizationController> MakeCustomizationControl
     Customization::CustomizationController::Dependencies dependencies;
     AppCustomizationEnvironment::Neighbours neighbours;
     neighbours.playerInfo = services.GetService<Player::PlayerInfo>();
-    neighbours.equipment = std::move(equipment);
+    neighbours.equipment = equipment;
     // The locator outlives the controller it holds.
     neighbours.showSectSelectionComplete = [&services](const Customization::SectConfig* sect) {
         return ShowSectSelectionCompletePopup(services, sect);
@@ -238,6 +250,7 @@ std::shared_ptr<Customization::CustomizationController> MakeCustomizationControl
     hostParts.customization = environment;
     hostParts.purchasing = std::move(purchasing);
     hostParts.skills = std::move(skills);
+    hostParts.equipment = std::move(equipment);
     auto host = std::make_shared<AppCreationWindowHost>(std::move(hostParts));
     environment->SetCreationHost(WithCustomizationScreens(host, services));
     dependencies.environment = environment;

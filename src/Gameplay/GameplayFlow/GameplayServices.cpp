@@ -236,6 +236,19 @@ Items::RewardController::Dependencies RewardDependencies(Core::Patterns::Service
     return dependencies;
 }
 
+// Every look of this session (the player's, other players', profiles') reads the session's customization
+// controller, made after the player model; a session without customization data keeps plain looks.
+Customization::CustomizationInfo::RegistrySource LookRegistry(GameplayServices& self) {
+    return [session = std::weak_ptr<GameplayServices>(
+                self.shared_from_this())]() -> std::shared_ptr<const Customization::ICustomizationRegistry> {
+        const auto live = session.lock();
+        auto controller =
+            live ? live->Services().TryGetService<Customization::CustomizationController>() : nullptr;
+        if (controller && controller->ClanConfigs().empty()) return nullptr;
+        return controller;
+    };
+}
+
 // The rooms service's dependencies and its states' from the services registered before it; the services
 // made after it are found when a state asks for them.
 Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayServices& self,
@@ -274,6 +287,7 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayService
     states.subscriptions = services.TryGetService<Shop::ISubscriptionsManager>();
     states.gameplayManager = services.TryGetService<Core::Gameplay::GameplaySystem::IGameplayManager>();
     states.unionManager = [] { return TryGameplayService<Unions::IUnionManager>(); };
+    states.looks = LookRegistry(self);
     if (states.locationManager) {
         Online::States::AppRoomEntryEnvironment::Dependencies entry;
         entry.uiManager = Core::App::UIManager();
@@ -635,19 +649,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             // The player model, also reachable as the views and the progression see it.
             CreateStep<Player::PlayerInfo, Player::PlayerInfo, Player::IPlayerInfo>(
                 [](Self& self) {
-                    // The look reads the session's registry, the customization controller made next.
-                    auto registry = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]()
-                        -> std::shared_ptr<const Customization::ICustomizationRegistry> {
-                        const auto live = session.lock();
-                        auto controller =
-                            live ? live->Services().TryGetService<Customization::CustomizationController>()
-                                 : nullptr;
-                        // A session without customization data keeps plain looks.
-                        if (controller && controller->ClanConfigs().empty()) return nullptr;
-                        return controller;
-                    };
                     return std::make_shared<Player::PlayerInfo>(
-                        std::make_shared<Customization::CustomizationInfo>(std::move(registry)),
+                        std::make_shared<Customization::CustomizationInfo>(LookRegistry(self)),
                         std::make_shared<Inventory::AppShopGoodsEnvironment>());
                 },
                 [](Self& self, std::shared_ptr<Player::PlayerInfo> playerInfo) -> Tasks::Task<void> {
@@ -980,12 +983,11 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             FactoryStep<Unions::IUnionManager>(true),
             // The one way to show another vampire's profile: the rooms' invitations and the leaderboards use
             // it.
-            CreateStep<Lobby::Profile::RivuruvProfileOpener,
-                       Lobby::Profile::IRivuruvProfileOpener>([](Self& self) {
-                auto rooms = self.Services().GetService<Online::OnlineRoomsManager>();
-                auto screens = Core::App::ScreenOperations();
-                return std::make_shared<Lobby::Profile::RivuruvProfileOpener>(
-                    Lobby::Profile::AppRivuruvProfileEnvironment::MakeContext(
+            CreateStep<Lobby::Profile::RivuruvProfileOpener, Lobby::Profile::IRivuruvProfileOpener>(
+                [](Self& self) {
+                    auto rooms = self.Services().GetService<Online::OnlineRoomsManager>();
+                    auto screens = Core::App::ScreenOperations();
+                    auto context = Lobby::Profile::AppRivuruvProfileEnvironment::MakeContext(
                         rooms, [rooms](std::int64_t id) { return rooms->GetPlayerOnlineStatus(id); },
                         self.Services().TryGetService<Lobby::Skills::ISkillsManager>(),
                         self.Services().TryGetService<Tutorial::ITutorialManager>(),
@@ -1012,8 +1014,10 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                                             std::make_shared<ShopWindow::AppShopWindowEnvironment>()};
                                     });
                             }),
-                        screens));
-            }),
+                        screens);
+                    context.looks = LookRegistry(self);
+                    return std::make_shared<Lobby::Profile::RivuruvProfileOpener>(std::move(context));
+                }),
             FactoryStep<Battle::IChatActionPhrasesManager>(false),
             // The reward grant, handed to the subscriptions.
             CreateStep<Items::RewardController>(

@@ -569,7 +569,8 @@ std::shared_ptr<OnlineBattleData> OnlineRoomsManager::CreateOnlineBattleData(
     LogVersus(local.RoomPlayerInfo, enemy.RoomPlayerInfo);
     auto playerStats = CreateNetworkPlayerStats(LocalLook(*_dependencies.playerInfo), local);
     auto enemyStats = CreateNetworkPlayerStats(
-        Customization::CustomizationInfo::FromRoomPlayer(enemy.RoomPlayerInfo), enemy);
+        Customization::CustomizationInfo::FromRoomPlayer(enemy.RoomPlayerInfo, _dependencies.states.looks),
+        enemy);
     return std::make_shared<OnlineBattleData>(
         std::move(playerStats), std::move(enemyStats), CreatePvpPlayer(local), CreatePvpPlayer(enemy),
         local.RoomPlayerInfo, enemy.RoomPlayerInfo, staging.transform,
@@ -590,8 +591,9 @@ std::shared_ptr<OnlineBattleData> OnlineRoomsManager::CreateOnlineBattleData(
         StagingOf(container ? container->GetClosestPositionContainer(Engine::Vector3(0, 0, 0)) : nullptr);
     LogVersus(local.FullInfo.RoomPlayerInfo, enemy.FullInfo.RoomPlayerInfo);
     auto playerStats = CreateNetworkPlayerStats(LocalLook(*_dependencies.playerInfo), local);
-    auto enemyStats = CreateNetworkPlayerStats(
-        Customization::CustomizationInfo::FromRoomPlayer(enemy.FullInfo.RoomPlayerInfo), enemy);
+    auto enemyStats = CreateNetworkPlayerStats(Customization::CustomizationInfo::FromRoomPlayer(
+                                                   enemy.FullInfo.RoomPlayerInfo, _dependencies.states.looks),
+                                               enemy);
     const double secondsLeft =
         static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(data->LeftTime).count()) /
         1000.0;

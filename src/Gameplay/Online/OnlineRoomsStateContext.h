@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "Gameplay/Customization/ICustomizationRegistry.h"
+
 namespace Core::UI {
 class IScreenOperations;
 }
@@ -76,6 +78,9 @@ struct OnlineRoomsStateContext {
     // The overlays, the location trip, the local player's character and the looks (required by the
     // search, loading and in-room states).
     std::shared_ptr<States::IRoomEntryEnvironment> roomEntry;
+    // The registry the looks of other players (room players, PvP opponents) are built from; empty: plain
+    // looks.
+    Customization::CustomizationRegistrySource looks;
 
     // ---- PvP and leaving ----
     // Starts the PvP battle (required by the PvP battle state).

@@ -30,7 +30,10 @@
 #include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/CustomizationDoubles.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/Customization/PreviewControls.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Tasks/Task.h"
@@ -71,6 +74,17 @@ std::string BeltMaterial(Engine::GameObject* model) {
 
 class CharacterLookTest : public UITests::ShippedUIFixture {
 protected:
+    // The session's controller as a model's look view asks it: the unlock levels 3, 4 and 6 and the belt
+    // "sect_belt_<id>" of each sect.
+    static std::shared_ptr<Gameplay::Customization::CustomizationController> Controller() {
+        auto config = CustomizationTests::SmallModuleConfig();
+        for (const auto& sect : config->sectConfigs)
+            sect->sectMaterial = "sect_belt_" + std::to_string(sect->id);
+        Gameplay::Customization::CustomizationController::Dependencies d;
+        d.moduleConfig = config;
+        return std::make_shared<Gameplay::Customization::CustomizationController>(std::move(d));
+    }
+
     CharacterCreator* MakeCreator() {
         holder = Engine::GameObject::Create("Holder");
         auto* container = Engine::GameObject::Create("Container", holder->GetTransform());
@@ -89,7 +103,11 @@ TEST_F(CharacterLookTest, BindingBuildsTheEntitysModelUnderTheContainerAndFollow
     auto counted = creator->OnCreate.Subscribe([&] { ++created; });
     creator->SetLayer(7);
     auto look = Look(3, 1, 2, 1);
+    const auto controller = Controller();
+    auto withController = creator->OnCreate.Subscribe(
+        [&] { creator->CustomizableView()->customizationController = [controller] { return controller; }; });
     creator->Bind(look);
+    creator->CustomizableView()->Bind(look);
 
     auto* model = creator->CharacterView();
     ASSERT_NE(model, nullptr);
@@ -101,7 +119,7 @@ TEST_F(CharacterLookTest, BindingBuildsTheEntitysModelUnderTheContainerAndFollow
     EXPECT_EQ(created, 1);
     ASSERT_NE(creator->CustomizableView(), nullptr);
     EXPECT_EQ(creator->CustomizableView()->Target(), look);
-    EXPECT_EQ(BeltMaterial(model), "sect_material_lyssa");
+    EXPECT_EQ(BeltMaterial(model), "sect_belt_2");
     EXPECT_EQ(creator->EntityConfig()->name, "clan/lunacy_female");
 
     // A new level keeps the model and applies the look again: the attachments that level unlocks.
@@ -109,8 +127,9 @@ TEST_F(CharacterLookTest, BindingBuildsTheEntitysModelUnderTheContainerAndFollow
         int level;
         bool glasses, belt, cloak;
     };
-    for (const Case& c : {Case{0, false, false, false}, Case{5, true, true, false},
-                          Case{12, true, true, true}, Case{4, true, false, false}}) {
+    for (const Case& c :
+         {Case{0, false, false, false}, Case{3, true, false, false}, Case{7, true, true, true},
+          Case{4, true, true, false}, Case{2, false, false, false}}) {
         look->SetCustomizationLevel(c.level);
         EXPECT_EQ(creator->CharacterView(), model) << c.level;
         EXPECT_EQ(Shown(model, "Glasses"), c.glasses) << c.level;
@@ -118,7 +137,7 @@ TEST_F(CharacterLookTest, BindingBuildsTheEntitysModelUnderTheContainerAndFollow
         EXPECT_EQ(Shown(model, "Cloak"), c.cloak) << c.level;
     }
     look->SectIdObservable.SetValue(3);
-    EXPECT_EQ(BeltMaterial(model), "sect_material_melinoe");
+    EXPECT_EQ(BeltMaterial(model), "sect_belt_3");
 
     // Another entity replaces the model.
     const Engine::Ref<Engine::GameObject> old = model;
@@ -187,20 +206,35 @@ TEST_F(CharacterLookTest, TheAnimatorModeSetsTheViewFlagAndItsTriggers) {
 
 TEST_F(CharacterLookTest, TheVipLookPutsItsModelInTheSlotOnlyForAListedCategory) {
     auto* creator = MakeCreator();
-    creator->vipLevelCustomizations = {
-        {VipCategory::Gold, CharacterModelPrefabs::VipSlot, CharacterModelPrefabs::VipModel}};
+    // The shipped configuration's VIP looks, gold and diamond of them.
+    auto config = std::make_shared<Gameplay::Customization::CustomizationModuleConfig>();
+    config->vipLevelCustomizations = {{VipCategory::Gold, CharacterModelPrefabs::VipSlot, "vip_gold"},
+                                      {VipCategory::Diamond, CharacterModelPrefabs::VipSlot, "vip_diamond"}};
+    creator->configuration = [config] { return config; };
     creator->Bind(Look(1, 0, 0, 1));
     auto* model = creator->CharacterView();
     ASSERT_NE(model, nullptr);
-    creator->ApplyVipCustomization(std::nullopt);
-    EXPECT_FALSE(Shown(model, CharacterModelPrefabs::VipModel));
-    creator->ApplyVipCustomization(VipCategory::Diamond);
-    EXPECT_FALSE(Shown(model, CharacterModelPrefabs::VipModel));
-    creator->ApplyVipCustomization(VipCategory::Gold);
-    EXPECT_TRUE(Shown(model, CharacterModelPrefabs::VipModel));
+    struct Case {
+        std::optional<VipCategory> category;
+        const char* shown;  // nullptr: none of the slot's models
+    };
+    const Case cases[] = {{std::nullopt, nullptr},
+                          {VipCategory::Platinum, nullptr},
+                          {VipCategory::Diamond, "vip_diamond"},
+                          {VipCategory::Gold, "vip_gold"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown ? c.shown : "none");
+        creator->CustomizableView()->Bind(Look(1, 0, 0, 1));
+        creator->ApplyVipCustomization(c.category);
+        for (const char* vip : CharacterModelPrefabs::VipModels)
+            EXPECT_EQ(Shown(model, vip), c.shown != nullptr && std::string(vip) == c.shown) << vip;
+    }
     // Binding again resets the linked slot: the VIP model is the caller's to put on again.
     creator->CustomizableView()->Bind(Look(1, 0, 0, 1));
-    EXPECT_FALSE(Shown(model, CharacterModelPrefabs::VipModel));
+    EXPECT_FALSE(Shown(model, "vip_gold"));
+    creator->configuration = [] { return nullptr; };
+    creator->ApplyVipCustomization(VipCategory::Gold);
+    EXPECT_FALSE(Shown(model, "vip_gold")) << "without a configuration there is no VIP look";
     creator->CustomizableView()->SetModelAssets("hat", "x", false);
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Not found model slot by if hat"));
 }
@@ -208,6 +242,8 @@ TEST_F(CharacterLookTest, TheVipLookPutsItsModelInTheSlotOnlyForAListedCategory)
 TEST_F(CharacterLookTest, AViewOnAnInactiveModelKeepsTheLookButAppliesNothing) {
     auto* model = CharacterModelPrefabs::MakeModel("vampire_male", nullptr);
     auto* view = model->GetComponent<CustomizableCharacterView>();
+    const auto controller = Controller();
+    view->customizationController = [controller] { return controller; };
     model->SetActive(false);
     auto look = Look(1, 0, 2, 12);
     view->Bind(look);
@@ -224,7 +260,7 @@ TEST_F(CharacterLookTest, AViewOnAnInactiveModelKeepsTheLookButAppliesNothing) {
     view->Clean();
     look->SetCustomizationLevel(0);
     EXPECT_TRUE(Shown(model, "Cloak"));
-    EXPECT_EQ(BeltMaterial(model), "sect_material_lyssa");
+    EXPECT_EQ(BeltMaterial(model), "sect_belt_2");
 }
 
 // ---- the location animations facade ----

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -25,6 +26,9 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
 #include "Gameplay/Customization/CustomizableEquipmentView.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/CustomizationDoubles.h"
+#include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/Equipment/EquipmentCategoryData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Player/ICustomizationInfo.h"
@@ -80,8 +84,18 @@ protected:
         return renderer;
     }
 
+    // The view reads its unlock levels and belts from a controller over this configuration.
+    void UseConfiguration(std::shared_ptr<Gameplay::Customization::CustomizationModuleConfig> config) {
+        Gameplay::Customization::CustomizationController::Dependencies d;
+        d.moduleConfig = std::move(config);
+        d.enabledSects = {1, 2, 3};
+        controller = std::make_shared<Gameplay::Customization::CustomizationController>(std::move(d));
+        view->customizationController = [this] { return controller; };
+    }
+
     Engine::GameObject* model = nullptr;
     CustomizableCharacterView* view = nullptr;
+    std::shared_ptr<Gameplay::Customization::CustomizationController> controller;
 };
 
 TEST_F(CharacterViewTest, TheBodyShapeReachesOnlyTheBlendRenderersThatHaveAMesh) {
@@ -280,12 +294,62 @@ TEST_F(CharacterViewTest, ALookIsAppliedEquipmentFirstThenItsCustomizationsThenT
     auto* belt = Engine::GameObject::Create("Belt", model->GetTransform());
     belt->SetActive(false);
     view->attachmentGroups = {{Gameplay::Customization::AttachmentType::Belt, {belt}}};
-    view->attachmentTypeByLevels = {{5, Gameplay::Customization::AttachmentType::Belt}};
+    auto config = CustomizationTests::SmallModuleConfig();
+    config->attachmentTypeByLevels = {{5, Gameplay::Customization::AttachmentType::Belt}};
+    UseConfiguration(config);
     auto look = std::make_shared<RecordingLook>();
     look->belt = belt;
     view->Bind(look);
     EXPECT_EQ(look->steps, (std::vector<std::string>{"equipment", "customizations, belt hidden"}));
     EXPECT_TRUE(belt->ActiveSelf()) << "the attachments come last";
+}
+
+TEST_F(CharacterViewTest, TheConfiguredLevelsUnlockTheAttachmentsAndTheSectsConfiguredBeltIsWorn) {
+    using Gameplay::Customization::AttachmentType;
+    auto config = CustomizationTests::SmallModuleConfig();  // glasses 3, belt 4, cloak 6
+    for (const auto& sect : config->sectConfigs) sect->sectMaterial = "belt_of_" + std::to_string(sect->id);
+    UseConfiguration(config);
+    std::map<AttachmentType, Engine::GameObject*> parts;
+    for (auto [type, name] :
+         {std::pair{AttachmentType::Glasses, "Glasses"}, std::pair{AttachmentType::Belt, "Belt"},
+          std::pair{AttachmentType::Сloak, "Cloak"}}) {
+        parts[type] = Engine::GameObject::Create(name, model->GetTransform());
+        view->attachmentGroups.push_back({type, {parts[type]}});
+    }
+    auto* belt = Engine::GameObject::Create("SectSignBelt", model->GetTransform())
+                     ->AddComponent<Engine::MeshRenderer>();
+    const auto plain = std::make_shared<Engine::Material>("plain_belt");
+    belt->SetSharedMaterial(plain);
+    view->sectSignBeltRenderer = belt;
+
+    struct Case {
+        int level, sect;
+        bool glasses, beltShown, cloak;
+        const char* beltMaterial;
+    };
+    const Case cases[] = {
+        {1, 0, false, false, false, "plain_belt"}, {3, 0, true, false, false, "plain_belt"},
+        {4, 2, true, true, false, "belt_of_2"},    {6, 1, true, true, true, "belt_of_1"},
+        {7, 3, true, true, true, "belt_of_3"},     {2, 0, false, false, false, "belt_of_3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        view->SetAttachmentsCustomization(c.level, c.sect);
+        EXPECT_EQ(parts[AttachmentType::Glasses]->ActiveSelf(), c.glasses);
+        EXPECT_EQ(parts[AttachmentType::Belt]->ActiveSelf(), c.beltShown);
+        EXPECT_EQ(parts[AttachmentType::Сloak]->ActiveSelf(), c.cloak) << "the cloak at the level cap 7";
+        ASSERT_NE(belt->SharedMaterial(), nullptr);
+        EXPECT_EQ(belt->SharedMaterial()->Name(), c.beltMaterial) << "a look without a sect keeps its belt";
+    }
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "SectById not found"));
+
+    view->SetAttachmentsCustomization(6, 9);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "SectById not found 9"));
+    EXPECT_EQ(belt->SharedMaterial()->Name(), "belt_of_3") << "an unknown sect leaves the belt";
+
+    view->customizationController = [] { return nullptr; };
+    view->SetAttachmentsCustomization(1, 1);
+    EXPECT_TRUE(parts[AttachmentType::Сloak]->ActiveSelf()) << "outside a session nothing is switched";
 }
 
 // ---- the equipment view ----

@@ -57,6 +57,15 @@ public:
     void ShowClanInfo(std::shared_ptr<ClanConfig> clan) override {
         calls.push_back("ClanInfoPopupView " + std::to_string(clan->id));
     }
+    std::vector<std::shared_ptr<Gameplay::Equipment::EquipmentData>> ClanStartingEquipment(
+        int clanId) override {
+        const auto found = equipment.find(clanId);
+        return found == equipment.end() ? std::vector<std::shared_ptr<Gameplay::Equipment::EquipmentData>>{}
+                                        : found->second;
+    }
+    void ShowEquipmentInfo(std::shared_ptr<Gameplay::Equipment::EquipmentData> piece) override {
+        calls.push_back("EquipmentInfoPopupView " + piece->StaticId());
+    }
     Engine::Event<std::shared_ptr<const IProductConfig>>& OnConsumeProduct() override { return consumed; }
     Engine::Event<std::shared_ptr<const Engine::StoreProduct>>& OnProductAlreadyBought() override {
         return alreadyBought;
@@ -64,6 +73,8 @@ public:
 
     std::shared_ptr<CustomizationInfo> look;
     std::map<std::string, int> held;
+    // The starting equipment by clan id.
+    std::map<int, std::vector<std::shared_ptr<Gameplay::Equipment::EquipmentData>>> equipment;
     bool refuse = false;
     std::vector<std::string> calls;
     Engine::Event<std::shared_ptr<const IProductConfig>> consumed;

@@ -1,7 +1,8 @@
 // The clan step: the selection notices (an entity change raises only the entity's, a clan change both,
 // entity first), which of apply, premium apply and buy is offered for a free clan, a paid one without and
 // with the product's goods, applying (the server call once, then next), a refused server call keeping the
-// popup open, owning the product applying a selected paid clan, and closing raising the close callback.
+// popup open, owning the product applying a selected paid clan, the selected clan's starting equipment and
+// the paid-clan product's card, and closing raising the close callback.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/Window/ClanSelectPopup.h"
+#include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace ClanSelectTests {
 namespace {
@@ -68,6 +71,17 @@ protected:
         view->infoButton = button("Info");
         close = button("Close");
         view->closeButtons = {close};
+        view->equipmentCollectionDrawer = ::UI::uGUIManager::LayoutBuilders::List(
+            object->GetTransform(), "Equipment", +[](Engine::Transform* parent) {
+                auto* entry = Engine::GameObject::Create("Piece", parent);
+                auto* piece = entry->AddComponent<Window::CustomizationEquipmentButton>();
+                piece->_button = Engine::GameObject::Create("Button", entry->GetTransform())
+                                     ->AddComponent<Engine::Button>();
+                piece->paidObjects = {Engine::GameObject::Create("Paid", entry->GetTransform())};
+                return entry;
+            });
+        view->productCard = Engine::GameObject::Create("ProductCard", object->GetTransform())
+                                ->AddComponent<Gameplay::Shop::UI::ProductConfigDrawer>();
         object->SetActive(true);
 
         model = std::make_shared<ClanSelectPopupViewModel>(
@@ -196,6 +210,53 @@ TEST_F(ClanSelectPopupTest, AnOwnedProductAppliesTheSelectedPaidClanOnly) {
     environment->alreadyBought.Invoke(product->store);
     Pump();
     EXPECT_EQ(nexts, 1);
+}
+
+// A display piece of the equipment known by its id.
+class Piece final : public Gameplay::Equipment::EquipmentData {
+public:
+    explicit Piece(std::string id) : _id(std::move(id)) {}
+    std::string StaticId() const override { return _id; }
+    const Gameplay::Equipment::EquipmentConfig& Config() const override { return _config; }
+
+private:
+    std::string _id;
+    Gameplay::Equipment::EquipmentConfig _config;
+};
+
+std::shared_ptr<Gameplay::Equipment::EquipmentData> PieceOf(const char* id) {
+    return std::make_shared<Piece>(id);
+}
+
+TEST_F(ClanSelectPopupTest, TheSelectedClansStartingEquipmentIsListedMarkedPaidAndShowsItsInfo) {
+    environment->equipment[1] = {PieceOf("fang")};
+    environment->equipment[2] = {PieceOf("crown"), PieceOf("cape")};
+    struct Case {
+        int clan;
+        std::vector<std::string> listed;
+        bool paid;
+    };
+    const Case cases[] = {{1, {"fang"}, false}, {2, {"crown", "cape"}, true}, {0, {}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clan);
+        model->Select(registry->ClanByID(c.clan));
+        std::vector<std::string> listed;
+        for (auto* item : view->equipmentCollectionDrawer->Items()) {
+            auto* piece = dynamic_cast<Window::CustomizationEquipmentButton*>(item);
+            ASSERT_NE(piece, nullptr);
+            ASSERT_NE(piece->Target(), nullptr);
+            listed.push_back(piece->Target()->StaticId());
+            EXPECT_EQ(piece->paidObjects.front()->ActiveSelf(), c.paid) << "the paid clan's mark";
+        }
+        EXPECT_EQ(listed, c.listed);
+    }
+    EXPECT_EQ(view->productCard->Target(), product) << "the paid-clan product's card";
+
+    model->Select(registry->ClanByID(2));
+    auto* cape =
+        dynamic_cast<Window::CustomizationEquipmentButton*>(view->equipmentCollectionDrawer->Items().at(1));
+    ASSERT_TRUE(cape->_button->Press());
+    EXPECT_EQ(environment->calls, std::vector<std::string>{"EquipmentInfoPopupView cape"});
 }
 
 TEST_F(ClanSelectPopupTest, InfoShowsTheSelectedClanAndCloseRaisesTheCloseCallbackNeverNext) {

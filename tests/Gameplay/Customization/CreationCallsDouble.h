@@ -48,6 +48,10 @@ public:
     std::shared_ptr<void> ShowLoading(const std::string&, bool) override { return nullptr; }
     void HideLoading(const std::shared_ptr<void>&) override {}
     void ShowClanInfo(std::shared_ptr<Gameplay::Customization::ClanConfig>) override {}
+    std::vector<std::shared_ptr<Gameplay::Equipment::EquipmentData>> ClanStartingEquipment(int) override {
+        return {};
+    }
+    void ShowEquipmentInfo(std::shared_ptr<Gameplay::Equipment::EquipmentData>) override {}
     Engine::Event<std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig>>& OnConsumeProduct()
         override {
         return consumed;

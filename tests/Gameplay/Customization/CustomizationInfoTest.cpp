@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Engine/Random.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
 
 namespace CustomizationTests {
 namespace {
@@ -236,6 +238,54 @@ TEST_F(CustomizationInfoTest, TheWeaponLevelAndTheSelectedSectFollowTheLook) {
     EXPECT_EQ(look->SelectedSect()->id, 3);
     ASSERT_NE(look->DefaultEntity(), nullptr);
     EXPECT_EQ(look->DefaultEntity()->id, 0);
+}
+
+TEST_F(CustomizationInfoTest, AnotherPlayersLookIsBuiltFromTheRegistryOnlyForAClanAndEntityItConfigures) {
+    Make();
+    struct Case {
+        const char* name;
+        bool withRegistry;
+        int clan, entity;
+        bool built;
+    };
+    const Case cases[] = {
+        {"enabled clan and its entity", true, 1, 0, true},
+        {"the paid clan", true, 2, 0, true},
+        {"an entity the clan lacks", true, 1, 1, false},
+        {"a clan this client does not configure", true, 5, 0, false},
+        {"the ghouls, not enabled", true, 0, 0, false},
+        {"no registry", false, 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameShared::Room::Data::RoomPlayerFullInfo info;
+        info.Name = "Oda";
+        info.Clan = static_cast<Look::RivuruvClan>(c.clan);
+        info.Gender = static_cast<Look::RivuruvGender>(c.entity);
+        info.Sect = Look::RivuruvSect::Lyssa;
+        info.Level = 6;
+        info.Customization.Customizations.push_back(Record("hair", "long"));
+        const auto other = CustomizationInfo::FromRoomPlayer(
+            info, c.withRegistry ? CustomizationInfo::RegistrySource([this] { return registry; }) : nullptr);
+        EXPECT_EQ(other->ClanId(), c.clan) << "a plain look keeps what the server sent";
+        EXPECT_EQ(other->EntityId(), c.entity);
+        EXPECT_EQ(other->SectId(), 2);
+        EXPECT_EQ(other->Level(), 6);
+        EXPECT_EQ(other->Customizations().empty(), !c.built);
+        const auto data = other->GetCustomizationData();
+        const auto hair = std::find_if(data.begin(), data.end(), [](const Look::CustomizationData& d) {
+            return d.CustomizationId == "hair";
+        });
+        ASSERT_NE(hair, data.end()) << "the wire look survives either way";
+        EXPECT_EQ(hair->ModifierId.Str(), "long");
+        if (c.built) {
+            const auto& selected = other->CustomizationByID("hair")->SelectedModifier();
+            ASSERT_NE(selected, nullptr);
+            EXPECT_EQ(selected->Id(), "long") << "the model's modifier is the one the server stored";
+        }
+    }
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "ClanByID not found"));
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "Selected entity is null"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "Core/App.h"
@@ -353,6 +354,67 @@ TEST_F(CustomizationPopupViewTest, TheButtonReadsNextUntilTheLastSubCategoryAndT
     EXPECT_EQ(screens->messages, (std::vector<std::string>{"OnShow", "AfterShow"}));
 }
 
+TEST_F(CustomizationPopupViewTest, EveryModifierKindGetsItsOwnCardUnderTheCurrentSubCategorysName) {
+    using namespace Drawers;
+    struct Case {
+        const char* subCategory;
+        std::vector<std::type_index> cards;
+    };
+    const Case cases[] = {
+        {"sub_body_shape",
+         {typeid(CustomizationModifierBlendShapeSelectorDrawer),
+          typeid(CustomizationModifierCustomBlendShapeSelectorDrawer)}},
+        {"sub_hair",
+         {typeid(CustomizationModifierModelSelectorDrawer),
+          typeid(CustomizationModifierModelSelectorDrawer)}},
+        {"sub_skin",
+         {typeid(CustomizationModifierColorSelectorDrawer),
+          typeid(CustomizationModifierCustomColorSelectorDrawer)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subCategory);
+        ASSERT_EQ(model->Selected()->Name(), c.subCategory);
+        auto* drawer =
+            dynamic_cast<PopupUI::EntityCustomizationInfoDrawer*>(view->customizations->Items().at(0));
+        ASSERT_NE(drawer, nullptr);
+        EXPECT_EQ(drawer->nameText->Term(), c.subCategory)
+            << "the sub-category's name, not the customization's";
+        std::vector<std::type_index> cards;
+        for (auto* card : drawer->modifiers->Items()) {
+            cards.emplace_back(typeid(*card));
+            auto* selector = dynamic_cast<PopupUI::ModifierSelector*>(card);
+            ASSERT_NE(selector, nullptr);
+            EXPECT_NE(selector->Drawer(), nullptr);
+            EXPECT_FALSE(selector->_buttons.empty()) << "every kind has its select button";
+        }
+        EXPECT_EQ(cards, c.cards);
+        model->SelectNext();
+    }
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "No customization modifier found for"));
+}
+
+TEST_F(CustomizationPopupViewTest, TheEntryIsTheCardsControllerAndAnnouncesEverySelection) {
+    model->SelectNext();  // the hair
+    auto* drawer = dynamic_cast<PopupUI::EntityCustomizationInfoDrawer*>(view->customizations->Items().at(0));
+    ASSERT_NE(drawer, nullptr);
+    std::vector<std::string> announced;
+    auto heard = drawer->OnSelect().Subscribe([&](const std::shared_ptr<ICustomizationModifier>& modifier) {
+        announced.push_back(modifier ? modifier->Id() : "none");
+    });
+    auto* hair = look->CustomizationByID("hair");
+    const auto longHair = hair->Customization().ModifierById("long");
+    drawer->Select(longHair);
+    EXPECT_EQ(drawer->Selected(), longHair);
+    Choose("hair", "short");
+    EXPECT_EQ(announced, (std::vector<std::string>{"long", "short"}));
+    // An unavailable modifier is offered but cannot be chosen.
+    std::dynamic_pointer_cast<CustomizationModifierModel>(longHair)->available = false;
+    drawer->Select(longHair);
+    EXPECT_EQ(hair->SelectedModifier()->Id(), "short");
+    EXPECT_FALSE(drawer->IsAvailable(longHair));
+    std::dynamic_pointer_cast<CustomizationModifierModel>(longHair)->available = true;
+}
+
 TEST_F(CustomizationPopupViewTest, AModifierButtonChangesTheLookAndTheSubCategoryPrices) {
     model->SelectNext();  // the hair
     auto* drawer = dynamic_cast<PopupUI::EntityCustomizationInfoDrawer*>(view->customizations->Items().at(0));
@@ -449,7 +511,7 @@ TEST_F(CustomizationPopupViewTest, OnlyTheLastEntityCustomizationShowsItsPriceOn
         for (auto* card : drawer->modifiers->Items()) {
             auto* selector = dynamic_cast<PopupUI::ModifierSelector*>(card);
             ASSERT_NE(selector, nullptr);
-            auto* modifier = dynamic_cast<PopupUI::CustomizationModifierDrawer*>(selector->Drawer());
+            auto* modifier = dynamic_cast<Drawers::CustomizationModifierBaseDrawer*>(selector->Drawer());
             ASSERT_NE(modifier, nullptr);
             EXPECT_EQ(modifier->priceGroup->ActiveSelf(), c.priced) << c.item;
             if (c.priced)
@@ -465,7 +527,7 @@ TEST_F(CustomizationPopupViewTest, ARecustomizationHidesThePricesAndAForeignDraw
     EXPECT_TRUE(drawer->IsPriceVisible()) << "the only one is the last";
     auto* selector = dynamic_cast<PopupUI::ModifierSelector*>(drawer->modifiers->Items().at(0));
     ASSERT_NE(selector, nullptr);
-    auto* modifier = dynamic_cast<PopupUI::CustomizationModifierDrawer*>(selector->Drawer());
+    auto* modifier = dynamic_cast<Drawers::CustomizationModifierBaseDrawer*>(selector->Drawer());
     ASSERT_NE(modifier, nullptr);
     EXPECT_FALSE(modifier->priceGroup->ActiveSelf()) << "no card shows a price in a re-customization";
 
@@ -562,6 +624,85 @@ TEST_F(ClothesCarouselTest, ThePricesOfTheCarouselAndTheSpecialSubCategoriesFoll
     EXPECT_FALSE(hair->freeState.front()->ActiveSelf());
     EXPECT_TRUE(hair->paidState.front()->ActiveSelf());
     EXPECT_EQ(shape->priceText->GetText(), "-0") << "the price is the sub-category's own";
+}
+
+TEST_F(ClothesCarouselTest, TheTexturePanelOpensWithATextureChoiceAndShowsTheCustomizationsPrice) {
+    auto clothes = Popup("customization_category_clothes");
+    view->Bind(clothes);
+    clothes->Bind(view);
+    Frames(2);
+    auto* drawer = view->customizationInfoDrawer.Get();
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_EQ(drawer->customizationListeners.size(), 2u);
+    auto* textures =
+        dynamic_cast<PopupUI::CustomizationTextureListener*>(drawer->customizationListeners[0].Get());
+    auto* premium = dynamic_cast<PopupUI::CustomizationPremiumBackgroundColorListener*>(
+        drawer->customizationListeners[1].Get());
+    ASSERT_NE(textures, nullptr);
+    ASSERT_NE(premium, nullptr);
+    ASSERT_EQ(textures->Target().get(), look->CustomizationByID("cloak")) << "bound with the entry";
+    for (auto* card : drawer->modifiers->Items())
+        EXPECT_NE(dynamic_cast<Drawers::CustomizationModifierTextureSelectorDrawer*>(card), nullptr);
+
+    EXPECT_TRUE(textures->textureWidget->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(textures->texturesCanvasGroup->Interactable()) << "the default texture is the choice";
+    EXPECT_TRUE(textures->transition->IsVisible());
+    EXPECT_TRUE(textures->textureWidget->selectedObjects.front()->ActiveSelf());
+    EXPECT_TRUE(textures->priceGroups.front()->ActiveSelf());
+    EXPECT_EQ(textures->priceTexts.front()->GetText(), "70");
+    EXPECT_FALSE(premium->premiumColorWidget->GetGameObject()->ActiveSelf()) << "no paid background here";
+
+    // Closed by the player, the widget opens it again.
+    textures->SetPanelActive(false);
+    EXPECT_FALSE(textures->texturesCanvasGroup->Interactable());
+    EXPECT_FALSE(textures->transition->IsVisible());
+    ASSERT_TRUE(textures->textureWidgetButton->Press());
+    EXPECT_TRUE(textures->texturesCanvasGroup->Interactable());
+
+    auto again = Popup("customization_category_clothes", true);
+    view->Bind(again);
+    again->Bind(view);
+    Frames(2);
+    EXPECT_FALSE(textures->priceGroups.front()->ActiveSelf()) << "a re-customization shows no price";
+}
+
+// The paid background colours' panel, on an entity customization of free and paid backgrounds.
+TEST_F(CustomizationPopupTest, ThePremiumColourPanelFollowsAPaidBackgroundAndClosesForOtherSubCategories) {
+    auto background = std::make_shared<EntityCustomization>();
+    background->id = "background";
+    background->modifiers = {Modifier<CustomizationModifierBackground>("night"),
+                             Modifier<CustomizationModifierBackground>("gold", true)};
+    auto entity = std::make_shared<EntityCustomizationInfo>(background);
+    auto* object = Engine::GameObject::Create<Engine::RectTransform>("Listener");
+    object->SetActive(false);
+    auto* listener = object->AddComponent<PopupUI::CustomizationPremiumBackgroundColorListener>();
+    auto* widget = Engine::GameObject::Create("Widget", object->GetTransform())
+                       ->AddComponent<Drawers::CustomizationModifierTextureWidget>();
+    listener->premiumColorWidget = widget;
+    listener->premiumColorWidgetButton =
+        Engine::GameObject::Create("Button", object->GetTransform())->AddComponent<Engine::Button>();
+    listener->colorsCanvasGroup =
+        Engine::GameObject::Create("Panel", object->GetTransform())->AddComponent<Engine::CanvasGroup>();
+    object->SetActive(true);
+    auto body = Popup("customization_category_body");
+    listener->Init(body, false);
+    listener->Bind(entity);
+
+    struct Case {
+        const char* choice;
+        bool open;
+    };
+    for (const Case c : {Case{"night", false}, Case{"gold", true}, Case{"night", false}}) {
+        SCOPED_TRACE(c.choice);
+        entity->Select(background->ModifierById(c.choice));
+        EXPECT_TRUE(widget->GetGameObject()->ActiveSelf()) << "a paid background exists";
+        EXPECT_EQ(listener->colorsCanvasGroup->Interactable(), c.open);
+        EXPECT_EQ(listener->colorsCanvasGroup->BlocksRaycasts(), c.open);
+    }
+    entity->Select(background->ModifierById("gold"));
+    ASSERT_TRUE(listener->colorsCanvasGroup->Interactable());
+    body->Select(body->CustomizationSubCategories().at(1));
+    EXPECT_FALSE(listener->colorsCanvasGroup->Interactable()) << "another sub-category closes the panel";
 }
 
 class CustomizationPanelsTest : public CustomizationPopupTest {

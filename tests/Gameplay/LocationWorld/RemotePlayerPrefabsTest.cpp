@@ -19,6 +19,7 @@
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/GameplayFlow/AppItemVisuals.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
@@ -107,9 +108,10 @@ TEST_F(RemotePlayerPrefabsTest, TheRemotePlayerWearsTheEntrysLookAndAnimatesItsM
         auto* object = Make(RoomType::Arena);
         auto* player = object->GetComponent<Gameplay::Online::NetworkPlayer>();
         auto* creator = player->characterCreator.Get();
-        creator->vipLevelCustomizations = {{VipCategory::Gold,
-                                            Gameplay::Customization::CharacterModelPrefabs::VipSlot,
-                                            Gameplay::Customization::CharacterModelPrefabs::VipModel}};
+        auto config = std::make_shared<Gameplay::Customization::CustomizationModuleConfig>();
+        config->vipLevelCustomizations = {
+            {VipCategory::Gold, Gameplay::Customization::CharacterModelPrefabs::VipSlot, "vip_gold"}};
+        creator->configuration = [config] { return config; };
         auto look = std::make_shared<Gameplay::Customization::CustomizationInfo>();
         look->SetCustomizationData("Mira", c.clan, c.entity, 1, 1, std::nullopt, std::nullopt, {}, true);
         auto entry = std::make_shared<Gameplay::Online::RoomPlayer>(
@@ -120,7 +122,7 @@ TEST_F(RemotePlayerPrefabsTest, TheRemotePlayerWearsTheEntrysLookAndAnimatesItsM
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->Name(), c.model);
         EXPECT_EQ(creator->EntityConfig(), look->SelectedEntity());
-        auto* vip = model->GetTransform()->Find(Gameplay::Customization::CharacterModelPrefabs::VipModel);
+        auto* vip = model->GetTransform()->Find("vip_gold");
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->GetGameObject()->ActiveSelf(), c.vipShown);
 

@@ -411,7 +411,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         std::make_shared<ProfileTests::PagesEnvironmentDouble>(),
         std::make_shared<TestSupport::RecordingScreenOperations>()};
     const auto otherVampire = std::make_shared<const ProfileUI::Data::RivuruvProfileData>(
-        GameShared::User::Data::OtherRivuruvDto{});
+        GameShared::User::Data::OtherRivuruvDto{}, nullptr);
     // The shipped rating's leaderboard over an in-memory server with no rows.
     const auto leaderboardsServer = std::make_shared<LeaderboardsTests::LeaderboardsEnvironmentDouble>();
     leaderboardsServer->sprites.insert({"weekly_hunt_1", "weekly_hunt_2", "weekly_hunt_3"});

@@ -5,6 +5,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Sprite.h"
 #include "Engine/TypeName.h"
+#include "Gameplay/Customization/BackgroundCustomizationSettings.h"
 #include "Gameplay/Customization/EntityCustomizationInfo.h"
 
 namespace Gameplay::Customization::Drawers {
@@ -19,6 +20,10 @@ std::shared_ptr<ICustomizationModifier> ModifierOf(const Core::UI::Drawers::Draw
     }
     if (target.Type() == typeid(ICustomizationModifier)) return target.As<ICustomizationModifier>();
     return nullptr;
+}
+// A sprite known by its name (none for an empty one); the asset system resolves the picture.
+std::shared_ptr<Engine::Sprite> SpriteNamed(const std::string& name) {
+    return name.empty() ? nullptr : std::make_shared<Engine::Sprite>(name, Engine::Rect{}, Engine::Vector2{});
 }
 }  // namespace
 
@@ -47,6 +52,22 @@ void CustomizationModifierBaseDrawer::RedrawPrice() {
         text->SetText(std::to_string(BloodPriceOf(*_entityCustomizationInfo, _context.statics)));
 }
 
+void CustomizationModifierBackgroundDrawer::Draw(const std::shared_ptr<ICustomizationModifier>& target) {
+    const auto* background = dynamic_cast<const Modifiers::CustomizationModifierBackground*>(target.get());
+    const auto settings = background ? background->BackgroundCustomizationSettings() : nullptr;
+    if (auto* icon = _icon.Get(); icon && settings) icon->SetColor(settings->ViewColor());
+}
+
+void CustomizationModifierBlendShapeDrawer::Draw(const std::shared_ptr<ICustomizationModifier>& target) {
+    const auto* shape = dynamic_cast<const Modifiers::CustomizationModifierBlendShape*>(target.get());
+    if (auto* icon = _icon.Get()) icon->Bind(SpriteNamed(shape ? shape->Config().sprite : std::string()));
+}
+
+void CustomizationModifierTextureWidget::UpdateVisuals(bool isSelected) {
+    for (const auto& object : selectedObjects)
+        if (auto* live = object.Get()) live->SetActive(isSelected);
+}
+
 void CustomizationModifierColorDrawer::Draw(const std::shared_ptr<ICustomizationModifier>& target) {
     const auto* color = dynamic_cast<const Modifiers::CustomizationModifierColor*>(target.get());
     if (auto* icon = _icon.Get(); icon && color) icon->SetColor(color->Color());
@@ -54,12 +75,7 @@ void CustomizationModifierColorDrawer::Draw(const std::shared_ptr<ICustomization
 
 void CustomizationModifierTextureDrawer::Draw(const std::shared_ptr<ICustomizationModifier>& target) {
     const auto* texture = dynamic_cast<const Modifiers::CustomizationModifierTexture*>(target.get());
-    if (auto* icon = _icon.Get()) {
-        // A sprite known by its name; the asset system resolves the picture.
-        const std::string name = texture ? texture->Config().sprite : std::string();
-        icon->Bind(name.empty() ? nullptr
-                                : std::make_shared<Engine::Sprite>(name, Engine::Rect{}, Engine::Vector2{}));
-    }
+    if (auto* icon = _icon.Get()) icon->Bind(SpriteNamed(texture ? texture->Config().sprite : std::string()));
     if (auto* text = title.Get(); text && texture) text->SetTerm(texture->Config().title);
 }
 

@@ -66,6 +66,24 @@ protected:
     bool _isPriceVisible = false;
 };
 
+// Preview background: the icon tinted with the background settings' view colour.
+class CustomizationModifierBackgroundDrawer : public CustomizationModifierBaseDrawer {
+public:
+    Engine::Ref<Engine::Image> _icon;
+
+protected:
+    void Draw(const std::shared_ptr<ICustomizationModifier>& target) override;
+};
+
+// Preset body shape: its sprite.
+class CustomizationModifierBlendShapeDrawer : public CustomizationModifierBaseDrawer {
+public:
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> _icon;
+
+protected:
+    void Draw(const std::shared_ptr<ICustomizationModifier>& target) override;
+};
+
 // Preset colour: the icon tinted with the colour.
 class CustomizationModifierColorDrawer : public CustomizationModifierBaseDrawer {
 public:
@@ -74,6 +92,11 @@ public:
 protected:
     void Draw(const std::shared_ptr<ICustomizationModifier>& target) override;
 };
+
+// The free body shape, the free colour and a model: the price only (the template holds the rest).
+class CustomizationModifierCustomBlendShapeDrawer : public CustomizationModifierBaseDrawer {};
+class CustomizationModifierCustomColorDrawer : public CustomizationModifierBaseDrawer {};
+class CustomizationModifierModelDrawer : public CustomizationModifierBaseDrawer {};
 
 // Preset texture: its sprite and its title term.
 class CustomizationModifierTextureDrawer : public CustomizationModifierBaseDrawer {
@@ -85,6 +108,15 @@ protected:
     void Draw(const std::shared_ptr<ICustomizationModifier>& target) override;
 };
 
+// The button of a texture-like panel (textures, paid background colours): its objects show while the
+// panel's modifier is the selected one.
+class CustomizationModifierTextureWidget : public CustomizationModifierBaseDrawer {
+public:
+    std::vector<Engine::Ref<Engine::GameObject>> selectedObjects;
+
+    void UpdateVisuals(bool isSelected);
+};
+
 // The selectable wrapper of a card.
 class BaseCustomizationModifierSelectorDrawer
     : public Core::UI::Selector::UISelector<ICustomizationModifier, ModifierController> {
@@ -93,6 +125,15 @@ public:
     void Init(CustomizationPriceContext context, EntityCustomizationInfo* entityCustomizationInfo,
               bool isPriceVisible);
 };
+
+// One wrapper per card kind, with nothing of its own.
+class CustomizationModifierBackgroundSelectorDrawer : public BaseCustomizationModifierSelectorDrawer {};
+class CustomizationModifierBlendShapeSelectorDrawer : public BaseCustomizationModifierSelectorDrawer {};
+class CustomizationModifierColorSelectorDrawer : public BaseCustomizationModifierSelectorDrawer {};
+class CustomizationModifierCustomBlendShapeSelectorDrawer : public BaseCustomizationModifierSelectorDrawer {};
+class CustomizationModifierCustomColorSelectorDrawer : public BaseCustomizationModifierSelectorDrawer {};
+class CustomizationModifierModelSelectorDrawer : public BaseCustomizationModifierSelectorDrawer {};
+class CustomizationModifierTextureSelectorDrawer : public BaseCustomizationModifierSelectorDrawer {};
 
 class CustomizationModifierContainerProvider : public Engine::Component {
 public:

@@ -1,15 +1,21 @@
 #include "Gameplay/Customization/UI/CustomizationLayouts.h"
 
+#include <type_traits>
+
 #include "Core/App.h"
+#include "Core/Transition/TransitionsGroup.h"
 #include "Core/UI/Drawers/LocalizedTextDrawer.h"
 #include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Engine/Prefab.h"
+#include "Engine/TypeName.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/Customization/Drawers/ClanCarouselDrawer.h"
 #include "Gameplay/Customization/Drawers/ClanDrawers.h"
 #include "Gameplay/Customization/Drawers/ClothesCarouselDrawers.h"
+#include "Gameplay/Customization/Drawers/CustomizationModifierDrawers.h"
 #include "Gameplay/Customization/Drawers/EntityCustomizationInfoCollectionDrawer.h"
 #include "Gameplay/Customization/UI/ClanSelectionComplete.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
@@ -103,6 +109,8 @@ TSelector* SubCategoryIn(Engine::GameObject* object) {
     auto* selector = object->AddComponent<TSelector>();
     auto* drawer = ChildWith<CustomizationSubCategoryDrawer>(Under(object), "Drawer");
     drawer->nameText = LocalizedLabel(Under(*drawer), "Name");
+    drawer->icon = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*drawer), "Icon");
+    drawer->iconActive = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*drawer), "IconActive");
     drawer->freeState = {Child(Under(*drawer), "Free")};
     auto* paid = Child(Under(*drawer), "Paid");
     drawer->paidState = {paid};
@@ -179,24 +187,117 @@ Engine::GameObject* ClanEntry(Engine::Transform* parent) {
     return object;
 }
 
-Engine::GameObject* ModifierEntry(Engine::Transform* parent) {
-    auto* object = Child(parent, "Modifier");
-    auto* selector = object->AddComponent<ModifierSelector>();
-    auto* drawer = ChildWith<CustomizationModifierDrawer>(Under(object), "Drawer");
-    drawer->idText = ChildWith<Engine::Text>(Under(*drawer), "Id");
-    auto* price = Child(Under(*drawer), "Price");
-    drawer->priceGroup = price;
-    drawer->price = ChildWith<Engine::Text>(Under(price), "Text");
-    selector->_drawer = drawer;
+// A modifier card of one kind: its selectable wrapper with the select button and the selected, unselected
+// and locked looks, its drawer with the price group and what the kind shows.
+template <class TSelector, class TCard>
+Engine::GameObject* ModifierCard(Engine::Transform* parent) {
+    Engine::GameObject* object = Child(parent, "Modifier");
+    auto* selector = object->AddComponent<TSelector>();
+    auto* card = ChildWith<TCard>(Under(object), "Drawer");
+    auto* price = Child(Under(*card), "Price");
+    card->priceGroup = price;
+    card->price = ChildWith<Engine::Text>(Under(price), "Text");
+    if constexpr (std::is_same_v<TCard, Drawers::CustomizationModifierColorDrawer> ||
+                  std::is_same_v<TCard, Drawers::CustomizationModifierBackgroundDrawer>)
+        card->_icon = ChildWith<Engine::Image>(Under(*card), "Icon");
+    if constexpr (std::is_same_v<TCard, Drawers::CustomizationModifierBlendShapeDrawer> ||
+                  std::is_same_v<TCard, Drawers::CustomizationModifierTextureDrawer>)
+        card->_icon = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*card), "Icon");
+    if constexpr (std::is_same_v<TCard, Drawers::CustomizationModifierTextureDrawer>)
+        card->title = LocalizedLabel(Under(*card), "Title");
+    selector->_drawer = card;
     SelectorParts(*selector, object, true);
     return object;
+}
+
+// The setting of one modifier kind: its card template (kept hidden under the list) and the list's content.
+template <class TModifier, class TSelector, class TCard>
+void ModifierKind(Drawers::CustomizationModifierCollectionDrawer& list) {
+    Engine::GameObject* card = Engine::Prefab::Build(&ModifierCard<TSelector, TCard>, Under(list));
+    card->SetActive(false);
+    Drawers::ModifierDrawerSetting setting;
+    setting.id = Engine::TypeName(typeid(TModifier));
+    setting.prefab = static_cast<::Core::UI::Drawers::UIDrawer<>*>(card->GetComponent<TSelector>());
+    setting.container = list.container.Get();
+    list.settings.push_back(std::move(setting));
+}
+
+// The modifier cards: one template per kind; a model card also stands for a kind no setting names.
+Drawers::CustomizationModifierCollectionDrawer* ModifierCards(Engine::Transform* parent) {
+    using namespace Drawers;
+    using namespace Modifiers;
+    auto* list = List<CustomizationModifierCollectionDrawer>(
+        parent, "Modifiers",
+        &ModifierCard<CustomizationModifierModelSelectorDrawer, CustomizationModifierModelDrawer>);
+    ModifierKind<CustomizationModifierBackground, CustomizationModifierBackgroundSelectorDrawer,
+                 CustomizationModifierBackgroundDrawer>(*list);
+    ModifierKind<CustomizationModifierBlendShape, CustomizationModifierBlendShapeSelectorDrawer,
+                 CustomizationModifierBlendShapeDrawer>(*list);
+    ModifierKind<CustomizationModifierColor, CustomizationModifierColorSelectorDrawer,
+                 CustomizationModifierColorDrawer>(*list);
+    ModifierKind<CustomizationModifierCustomBlendShape, CustomizationModifierCustomBlendShapeSelectorDrawer,
+                 CustomizationModifierCustomBlendShapeDrawer>(*list);
+    ModifierKind<CustomizationModifierCustomColor, CustomizationModifierCustomColorSelectorDrawer,
+                 CustomizationModifierCustomColorDrawer>(*list);
+    ModifierKind<CustomizationModifierModel, CustomizationModifierModelSelectorDrawer,
+                 CustomizationModifierModelDrawer>(*list);
+    ModifierKind<CustomizationModifierTexture, CustomizationModifierTextureSelectorDrawer,
+                 CustomizationModifierTextureDrawer>(*list);
+    return list;
+}
+
+// A listener's widget (its button and the objects that mark the open panel), its price and its panel.
+template <class TListener>
+TListener* Listener(Engine::Transform* parent, const char* name, ColorPickerDialog* colorPicker,
+                    Drawers::CustomizationModifierTextureWidget*& widget, Engine::Button*& button,
+                    Engine::CanvasGroup*& panel) {
+    auto* listener = ChildWith<TListener>(parent, name);
+    Engine::Transform* under = Under(*listener);
+    widget = ChildWith<Drawers::CustomizationModifierTextureWidget>(under, "Widget");
+    button = Button(Under(*widget), "Button");
+    widget->selectedObjects = {Child(Under(*widget), "Opened")};
+    auto* price = Child(under, "Price");
+    listener->priceGroups = {price};
+    listener->priceTexts = {ChildWith<Engine::Text>(Under(price), "Text")};
+    Engine::GameObject* panelObject = Child(under, "Panel");
+    panel = panelObject->AddComponent<Engine::CanvasGroup>();
+    listener->transition = panelObject->AddComponent<::Core::Transition::TransitionsGroup>();
+    listener->colorPickerDialog = colorPicker;
+    return listener;
 }
 
 EntityCustomizationInfoDrawer* EntityCustomizationIn(Engine::GameObject* object) {
     auto* drawer = object->AddComponent<EntityCustomizationInfoDrawer>();
     drawer->nameText = LocalizedLabel(Under(object), "Name");
-    drawer->modifiers = List(Under(object), "Modifiers", &ModifierEntry);
+    drawer->icon = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(object), "Icon");
+    drawer->modifiers = ModifierCards(Under(object));
     return drawer;
+}
+
+// The clothes' one entity customization: its textures open in their panel, its paid background colours
+// in the premium panel (where the premium provider puts their cards).
+void ClothesListeners(EntityCustomizationInfoDrawer& drawer, ColorPickerDialog* colorPicker) {
+    auto* under = Under(drawer);
+    Drawers::CustomizationModifierTextureWidget* widget = nullptr;
+    Engine::Button* button = nullptr;
+    Engine::CanvasGroup* panel = nullptr;
+    auto* textures =
+        Listener<CustomizationTextureListener>(under, "TextureListener", colorPicker, widget, button, panel);
+    textures->textureWidget = widget;
+    textures->textureWidgetButton = button;
+    textures->texturesCanvasGroup = panel;
+    auto* premium = Listener<CustomizationPremiumBackgroundColorListener>(under, "PremiumColorListener",
+                                                                          colorPicker, widget, button, panel);
+    premium->premiumColorWidget = widget;
+    premium->premiumColorWidgetButton = button;
+    premium->colorsCanvasGroup = panel;
+    drawer.customizationListeners = {textures, premium};
+    if (auto* cards = drawer.modifiers.Get()) {
+        auto* provider = ChildWith<Drawers::CustomizationPremiumBackgroundColorContainerProvider>(
+            Under(*cards), "Premium");
+        provider->_container = Under(Child(Under(*panel), "Colors"));
+        cards->containerProviders = {provider};
+    }
 }
 
 Engine::GameObject* EntityCustomizationEntry(Engine::Transform* parent) {
@@ -210,6 +311,8 @@ void PopupBase(CustomizationPopupView& view, const char* randomCategory, bool su
     view.characterUIViewer = Viewer(view);
     view.currentSubCategory = ChildWith<CustomizationSubCategoryDrawer>(Under(view), "CurrentSubCategory");
     view.currentSubCategory->nameText = LocalizedLabel(Under(*view.currentSubCategory), "Name");
+    view.currentSubCategory->icon =
+        ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*view.currentSubCategory), "Icon");
     if (subCategoryList)
         view.customizationSubCategories = List(Under(view), "SubCategories", &SubCategoryEntry);
     view.confirmButton = PriceButton(
@@ -281,6 +384,7 @@ void CustomizationLayouts::BodyCustomizationPopup(BodyCustomizationPopupView& vi
 void CustomizationLayouts::ClothesCustomizationPopup(ClothesCustomizationPopupView& view) {
     PopupBase(view, "customization_category_clothes", false);
     view.customizationInfoDrawer = EntityCustomizationIn(Child(Under(view), "Customization"));
+    ClothesListeners(*view.customizationInfoDrawer, view.colorPickerDialog.Get());
     auto* carousel =
         ChildWith<Drawers::ClothesCustomizationSubCategoriesCarousel>(Under(view), "SubCategoriesCarousel");
     CarouselNumbers(*carousel);

@@ -6,6 +6,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/Sprite.h"
 #include "Gameplay/Customization/Drawers/ClothesCarouselDrawers.h"
 #include "Gameplay/Customization/Drawers/EntityCustomizationInfoCollectionDrawer.h"
 #include "Gameplay/Customization/EntityCustomization.h"
@@ -27,70 +28,100 @@ bool Same(const std::shared_ptr<CustomizationSubCategory>& a,
 
 }  // namespace
 
-// ---- modifier selection ----
+// ---- an entity customization and its cards ----
 
-ModifierSelection::ModifierSelection(std::shared_ptr<void> owner, EntityCustomizationInfo* customization)
-    : _owner(std::move(owner)), _customization(customization) {
-    if (_customization)
-        _changed = _customization->OnModifierChanged.Subscribe(
-            [this](const CustomizationChangeData& change) { _onSelect.Invoke(change.modifier); });
+std::shared_ptr<Modifiers::ICustomizationModifier> EntityCustomizationInfoDrawer::Selected() const {
+    const auto target = Target();
+    return target ? target->SelectedModifier() : nullptr;
 }
 
-std::shared_ptr<Modifiers::ICustomizationModifier> ModifierSelection::Selected() const {
-    return _customization ? _customization->SelectedModifier() : nullptr;
+void EntityCustomizationInfoDrawer::Select(std::shared_ptr<Modifiers::ICustomizationModifier> value) {
+    if (const auto target = Target(); target && IsAvailable(value)) target->Select(std::move(value));
 }
 
-void ModifierSelection::Select(std::shared_ptr<Modifiers::ICustomizationModifier> value) {
-    if (_customization && value) _customization->Select(std::move(value));
-}
-
-bool ModifierSelection::IsAvailable(const std::shared_ptr<Modifiers::ICustomizationModifier>& value) const {
+bool EntityCustomizationInfoDrawer::IsAvailable(
+    const std::shared_ptr<Modifiers::ICustomizationModifier>& value) const {
     return value && value->Available();
 }
 
-void CustomizationModifierDrawer::Draw(const std::shared_ptr<Modifiers::ICustomizationModifier>& modifier) {
-    if (auto* text = idText.Get()) text->SetText(modifier ? modifier->Id() : std::string());
+void EntityCustomizationInfoDrawer::OnBind(const std::shared_ptr<EntityCustomizationInfo>& customization) {
+    for (const auto& listener : customizationListeners)
+        if (auto* live = listener.Get()) live->Bind(customization);
+}
+
+void EntityCustomizationInfoDrawer::Subscribe(const std::shared_ptr<EntityCustomizationInfo>& customization) {
+    if (const auto viewModel = _viewModel.lock()) {
+        _subCategory = viewModel->OnSelect().Subscribe(
+            [this](const std::shared_ptr<CustomizationSubCategory>&) { ShowSubCategoryName(); });
+        ShowSubCategoryName();
+    }
+    if (customization)
+        _modifierChanged = customization->OnModifierChanged.Subscribe(
+            [this](const CustomizationChangeData&) { _onSelect.Invoke(Selected()); });
+}
+
+void EntityCustomizationInfoDrawer::Unsubscribe(const std::shared_ptr<EntityCustomizationInfo>&) {
+    _subCategory.Unsubscribe();
+    _modifierChanged.Unsubscribe();
+}
+
+void EntityCustomizationInfoDrawer::ShowSubCategoryName() {
+    const auto viewModel = _viewModel.lock();
+    const auto current = viewModel ? viewModel->Selected() : nullptr;
+    if (auto* text = nameText.Get()) text->SetTerm(current ? current->Name() : std::string());
 }
 
 void EntityCustomizationInfoDrawer::Draw(const std::shared_ptr<EntityCustomizationInfo>& customization) {
-    if (auto* text = nameText.Get()) text->SetTerm(customization ? customization->Customization().name : "");
+    if (auto* drawer = icon.Get()) {
+        const std::string name = customization ? customization->Customization().icon : std::string();
+        drawer->Bind(name.empty()
+                         ? nullptr
+                         : std::make_shared<Engine::Sprite>(name, Engine::Rect{}, Engine::Vector2{}));
+    }
     auto* list = modifiers.Get();
     if (!list) return;
     if (!customization) {
         list->Clear();
         return;
     }
-    auto selection = std::make_shared<ModifierSelection>(_owner, customization.get());
-    auto entries = std::make_shared<std::vector<std::shared_ptr<ModifierSelector::Model>>>();
-    for (const auto& modifier : customization->Customization().Modifiers())
-        if (modifier && !modifier->Hidden())
-            entries->push_back(std::make_shared<ModifierSelector::Model>(modifier, selection));
-    list->Bind(entries);
     const auto viewModel = _viewModel.lock();
     Drawers::CustomizationPriceContext context;
     if (viewModel) {
         context.isRecustomize = viewModel->IsRecustomize();
         context.statics = viewModel->Environment() ? viewModel->Environment()->Statics() : nullptr;
     }
-    for (auto* item : list->Items()) {
-        auto* selector = dynamic_cast<ModifierSelector*>(item);
-        if (auto* card = selector
-                             ? dynamic_cast<Drawers::CustomizationModifierBaseDrawer*>(selector->Drawer())
-                             : nullptr)
-            card->Init(context, customization.get(), viewModel && _isPriceVisible);
-    }
+    // The cards made from here on get the values as the collection places them.
+    list->Init(context, customization.get(), viewModel && _isPriceVisible);
+    // This drawer lives as long as its cards (they are its children): they hold it without owning it.
+    const std::shared_ptr<Drawers::ModifierController> controller(std::shared_ptr<void>(), this);
+    auto entries = std::make_shared<std::vector<std::shared_ptr<Drawers::ModifierSelectorModel>>>();
+    for (const auto& modifier : customization->Customization().Modifiers())
+        if (modifier && !modifier->Hidden())
+            entries->push_back(std::make_shared<Drawers::ModifierSelectorModel>(modifier, controller));
+    list->Bind(entries);
 }
 
 void EntityCustomizationInfoDrawer::Init(const std::shared_ptr<CustomizationPopupViewModel>& viewModel,
                                          bool isPriceVisible) {
     _viewModel = viewModel;
-    _owner = viewModel ? viewModel->Look() : nullptr;
     _isPriceVisible = isPriceVisible;
-    if (Target()) Redraw();
+    for (const auto& listener : customizationListeners)
+        if (auto* live = listener.Get()) live->Init(viewModel, isPriceVisible);
+    if (const auto target = Target()) {
+        // The view-model's sub-category events follow the new popup.
+        Unsubscribe(target);
+        Subscribe(target);
+        Redraw();
+    }
 }
 
 void CustomizationSubCategoryDrawer::Draw(const std::shared_ptr<CustomizationSubCategory>& subCategory) {
     if (auto* text = nameText.Get()) text->SetTerm(subCategory ? subCategory->Name() : std::string());
+    const std::string name = subCategory ? subCategory->Icon() : std::string();
+    const auto sprite =
+        name.empty() ? nullptr : std::make_shared<Engine::Sprite>(name, Engine::Rect{}, Engine::Vector2{});
+    for (auto* drawer : {icon.Get(), iconActive.Get()})
+        if (drawer) drawer->Bind(sprite);
 }
 
 void CustomizationSubCategoryDrawer::DrawPrice(const std::vector<Items::InventoryItemPair>& price) {

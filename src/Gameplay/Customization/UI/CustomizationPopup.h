@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/Drawers/UIDrawer.h"
 #include "Core/UI/Selector/ISelectController.h"
@@ -31,6 +32,7 @@
 #include "Gameplay/Customization/Drawers/EntityCustomizationInfoCollectionDrawer.h"
 #include "Gameplay/Customization/UI/ButtonWithPrice.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/Customization/UI/CustomizationListeners.h"
 #include "Gameplay/Customization/UI/CustomizationPickers.h"
 #include "Gameplay/Customization/UI/ICustomizationScreensEnvironment.h"
 #include "Gameplay/Items/InventoryItemPair.h"
@@ -40,12 +42,29 @@ namespace Gameplay::Customization::UI {
 class CustomizationPopupView;
 class CustomizationPopupViewModel;
 
-// The modifier choice of one entity customization of a look, as a row of selectors sees it.
-class ModifierSelection final
-    : public Core::UI::Selector::ISelectController<Modifiers::ICustomizationModifier> {
+// A modifier card's selectable wrapper (any kind of card).
+using ModifierSelector = Drawers::BaseCustomizationModifierSelectorDrawer;
+using SubCategorySelector =
+    Core::UI::Selector::UISelector<CustomizationSubCategory,
+                                   Core::UI::Selector::ISelectController<CustomizationSubCategory>>;
+
+// One entity customization: the current sub-category's name, the customization's icon, a card per
+// modifier that is not hidden (the collection picks each kind's card), and the listeners that follow its
+// choice. It is the cards' selection controller: a card selects its modifier when it is available.
+class EntityCustomizationInfoDrawer final : public Core::UI::Drawers::UIDrawer<EntityCustomizationInfo>,
+                                            public Drawers::ModifierController {
 public:
-    // owner keeps the look (and so the entity customization) alive.
-    ModifierSelection(std::shared_ptr<void> owner, EntityCustomizationInfo* customization);
+    Engine::Ref<Engine::Localize> nameText;
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> icon;
+    Engine::Ref<Drawers::CustomizationModifierCollectionDrawer> modifiers;
+    std::vector<Engine::Ref<CustomizationListener>> customizationListeners;
+
+    // The popup's look keeps the customization alive; only a drawer with isPriceVisible shows the
+    // customization's price on its modifier cards. Redraws a bound target.
+    void Init(const std::shared_ptr<CustomizationPopupViewModel>& viewModel, bool isPriceVisible);
+    bool IsPriceVisible() const { return _isPriceVisible; }
+
+    // The cards' controller; OnSelect is raised with the selection on every change of it.
     Engine::Event<std::shared_ptr<Modifiers::ICustomizationModifier>>& OnSelect() override {
         return _onSelect;
     }
@@ -53,55 +72,30 @@ public:
     void Select(std::shared_ptr<Modifiers::ICustomizationModifier> value) override;
     bool IsAvailable(const std::shared_ptr<Modifiers::ICustomizationModifier>& value) const override;
 
-private:
-    std::shared_ptr<void> _owner;
-    EntityCustomizationInfo* _customization;
-    Engine::Subscription _changed;
-    Engine::Event<std::shared_ptr<Modifiers::ICustomizationModifier>> _onSelect;
-};
-
-using ModifierSelector = Core::UI::Selector::UISelector<Modifiers::ICustomizationModifier, ModifierSelection>;
-using SubCategorySelector =
-    Core::UI::Selector::UISelector<CustomizationSubCategory,
-                                   Core::UI::Selector::ISelectController<CustomizationSubCategory>>;
-
-// A modifier's id and the customization's blood price (the headless client draws no swatches).
-class CustomizationModifierDrawer final : public Drawers::CustomizationModifierBaseDrawer {
-public:
-    Engine::Ref<Engine::Text> idText;
-
 protected:
-    void Draw(const std::shared_ptr<Modifiers::ICustomizationModifier>& modifier) override;
-};
-
-// One entity customization: its name and one selector per modifier that is not hidden.
-class EntityCustomizationInfoDrawer final : public Core::UI::Drawers::UIDrawer<EntityCustomizationInfo> {
-public:
-    Engine::Ref<Engine::Localize> nameText;
-    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> modifiers;
-
-    // owner keeps the bound entity customization alive (the look).
-    void Init(std::shared_ptr<void> owner) { _owner = std::move(owner); }
-    // The popup's look keeps the customization alive; only a drawer with isPriceVisible shows the
-    // customization's price on its modifier cards. Redraws a bound target.
-    void Init(const std::shared_ptr<CustomizationPopupViewModel>& viewModel, bool isPriceVisible);
-    bool IsPriceVisible() const { return _isPriceVisible; }
-
-protected:
+    void OnBind(const std::shared_ptr<EntityCustomizationInfo>& customization) override;
+    void Subscribe(const std::shared_ptr<EntityCustomizationInfo>& customization) override;
+    void Unsubscribe(const std::shared_ptr<EntityCustomizationInfo>& customization) override;
     void Draw(const std::shared_ptr<EntityCustomizationInfo>& customization) override;
 
 private:
-    std::shared_ptr<void> _owner;
+    void ShowSubCategoryName();
+
     std::weak_ptr<CustomizationPopupViewModel> _viewModel;
     bool _isPriceVisible = false;
+    Engine::Event<std::shared_ptr<Modifiers::ICustomizationModifier>> _onSelect;
+    Engine::Subscription _modifierChanged;
+    Engine::Subscription _subCategory;
 };
 
-// A sub-category's name and the price of its paid choices (blood drops).
+// A sub-category's name, its icon and the price of its paid choices (blood drops).
 class CustomizationSubCategoryDrawer final : public Core::UI::Drawers::UIDrawer<CustomizationSubCategory> {
 public:
     static constexpr const char* PriceFormat = "-{0}";
 
     Engine::Ref<Engine::Localize> nameText;
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> icon;
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> iconActive;
     Engine::Ref<Engine::Text> priceText;
     std::vector<Engine::Ref<Engine::GameObject>> freeState;
     std::vector<Engine::Ref<Engine::GameObject>> paidState;

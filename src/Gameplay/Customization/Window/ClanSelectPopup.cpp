@@ -118,6 +118,17 @@ void ClanSelectPopupViewModel::ProcessClickInfo() {
     if (auto clan = Selected()) _environment->ShowClanInfo(std::move(clan));
 }
 
+std::vector<std::shared_ptr<Equipment::EquipmentData>> ClanSelectPopupViewModel::GetClanEquipment() const {
+    const auto clan = Selected();
+    return clan ? _environment->ClanStartingEquipment(clan->id)
+                : std::vector<std::shared_ptr<Equipment::EquipmentData>>{};
+}
+
+void ClanSelectPopupViewModel::ProcessClickEquipment(
+    const std::shared_ptr<Equipment::EquipmentData>& equipment) {
+    if (equipment) _environment->ShowEquipmentInfo(equipment);
+}
+
 void ClanSelectPopupViewModel::OnProductAlreadyBought() {
     const auto& clan = _selectedClanEntity.Clan;
     if (clan && clan->PaidClan() && IsAvailableApply()) ApplySelectedClan();
@@ -144,14 +155,53 @@ void ClanSelectPopupView::RefreshButtons() {
 void ClanSelectPopupView::Draw(const std::shared_ptr<ClanSelectPopupViewModel>& model) {
     if (!model) return;
     if (auto* button = buyIapButton.Get()) button->SetProduct(model->PaidClanProduct);
+    if (auto* card = productCard.Get()) card->Bind(model->PaidClanProduct);
     if (auto* viewer = characterUIViewer.Get()) viewer->Bind(model->CustomizationInfo);
     if (auto* drawer = clan.Get()) drawer->Bind(model->Selected());
     if (auto* carousel = clanCarousel.Get()) carousel->Bind(model);
+    DrawEquipment(*model);
     RefreshButtons();
+}
+
+void ClanSelectPopupView::DrawEquipment(const ClanSelectPopupViewModel& model) {
+    auto* list = equipmentCollectionDrawer.Get();
+    if (!list) return;
+    list->Bind(
+        std::make_shared<std::vector<std::shared_ptr<Equipment::EquipmentData>>>(model.GetClanEquipment()));
+    const auto selected = model.Selected();
+    const bool paid = selected && selected->PaidClan();
+    for (auto* item : list->Items())
+        if (auto* button = dynamic_cast<CustomizationEquipmentButton*>(item))
+            button->Init(paid, [this](const std::shared_ptr<Equipment::EquipmentData>& equipment) {
+                if (auto m = Target()) m->ProcessClickEquipment(equipment);
+            });
+}
+
+void CustomizationEquipmentButton::Init(
+    bool isPaid, std::function<void(const std::shared_ptr<Equipment::EquipmentData>&)> onClicked) {
+    for (const auto& object : paidObjects)
+        if (auto* live = object.Get()) live->SetActive(isPaid);
+    _onClicked = std::move(onClicked);
+}
+
+void CustomizationEquipmentButton::Draw(const std::shared_ptr<Equipment::EquipmentData>& equipment) {
+    if (auto* card = _equipmentCardDrawer.Get()) card->Bind(equipment);
+}
+
+void CustomizationEquipmentButton::OnEnable() {
+    UIDrawer::OnEnable();
+    if (auto* button = _button.Get()) button->OnClick().AddListener(_click);
+}
+
+void CustomizationEquipmentButton::OnDisable() {
+    if (auto* button = _button.Get()) button->OnClick().RemoveListener(_click);
+    UIDrawer::OnDisable();
 }
 
 void ClanSelectPopupView::OnSelectionChanged() {
     if (auto* viewer = characterUIViewer.Get()) viewer->ResetCamera();
+    // Another clan starts with other equipment.
+    if (auto model = Target()) DrawEquipment(*model);
     RefreshButtons();
 }
 

@@ -3,13 +3,17 @@
 // The clan step of creation ("ClanSelectPopupView"): the clans and the entities of the chosen clan, a
 // free clan applied at once, a paid one once the player holds the goods of the paid-clan product (which
 // the screen sells through the shop's in-app button; owning it applies a selected paid clan by itself).
-// Applying stores clan and entity on the server and moves the creation on. Main thread.
+// Applying stores clan and entity on the server and moves the creation on. The screen also lists the
+// equipment the clan starts with (a press shows the piece's info) and the paid-clan product's card. Main
+// thread.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Core/UI/Drawers/UICollectionDrawer.h"
+#include "Core/UI/Drawers/UIDrawer.h"
 #include "Core/UI/Selector/ISelectController.h"
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Core/UI/ViewModel/BaseViewModel.h"
@@ -22,8 +26,12 @@
 #include "Gameplay/Customization/Drawers/CarouselDrawer.h"
 #include "Gameplay/Customization/Drawers/ClanDrawers.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/Equipment/EquipmentData.h"
+#include "Gameplay/Equipment/UI/EquipmentCardDrawer.h"
 #include "Gameplay/Items/InventoryItemPair.h"
+#include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/UI/InAppButton.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
 #include "Tasks/Task.h"
 
 namespace Engine {
@@ -31,9 +39,6 @@ class StoreProduct;
 }
 namespace Gameplay::Player {
 class ICustomizationInfo;
-}
-namespace Gameplay::Shop::Configs {
-class IProductConfig;
 }
 
 namespace Gameplay::Customization {
@@ -57,9 +62,35 @@ public:
     virtual std::shared_ptr<void> ShowLoading(const std::string& key, bool imageBackground) = 0;
     virtual void HideLoading(const std::shared_ptr<void>& loading) = 0;
     virtual void ShowClanInfo(std::shared_ptr<ClanConfig> clan) = 0;
+    // The equipment a character of the clan starts with (display pieces), in order.
+    virtual std::vector<std::shared_ptr<Equipment::EquipmentData>> ClanStartingEquipment(int clanId) = 0;
+    // "EquipmentInfoPopupView" of the piece, not interactable.
+    virtual void ShowEquipmentInfo(std::shared_ptr<Equipment::EquipmentData> equipment) = 0;
     // The purchasing manager's notices.
     virtual Engine::Event<std::shared_ptr<const Shop::Configs::IProductConfig>>& OnConsumeProduct() = 0;
     virtual Engine::Event<std::shared_ptr<const Engine::StoreProduct>>& OnProductAlreadyBought() = 0;
+};
+
+// One piece of the clan's starting equipment on the clan screen: its card, the marks of a paid clan, and
+// a button that tells the screen which piece was pressed.
+class CustomizationEquipmentButton final : public Core::UI::Drawers::UIDrawer<Equipment::EquipmentData> {
+public:
+    std::vector<Engine::Ref<Engine::GameObject>> paidObjects;
+    Engine::Ref<Engine::Button> _button;
+    Engine::Ref<Equipment::UI::EquipmentCardDrawer> _equipmentCardDrawer;
+
+    void Init(bool isPaid, std::function<void(const std::shared_ptr<Equipment::EquipmentData>&)> onClicked);
+
+protected:
+    void Draw(const std::shared_ptr<Equipment::EquipmentData>& equipment) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::function<void(const std::shared_ptr<Equipment::EquipmentData>&)> _onClicked;
+    Engine::Action<> _click{[this] {
+        if (auto equipment = Target(); equipment && _onClicked) _onClicked(equipment);
+    }};
 };
 
 class ClanSelectPopupView;
@@ -102,6 +133,9 @@ public:
     bool IsAvailableApply() const;
     void ApplySelectedClan();
     void ProcessClickInfo();
+    // The starting equipment of the selected clan.
+    std::vector<std::shared_ptr<Equipment::EquipmentData>> GetClanEquipment() const;
+    void ProcessClickEquipment(const std::shared_ptr<Equipment::EquipmentData>& equipment);
     void OnProductAlreadyBought();
     void OnConsumeProduct();
     const std::shared_ptr<IClanSelectEnvironment>& Environment() const { return _environment; }
@@ -137,6 +171,10 @@ public:
     Engine::Ref<Engine::Button> applyPremiumButton;
     Engine::Ref<Shop::UI::InAppButton> buyIapButton;
     Engine::Ref<Engine::Button> buyButton;
+    // The selected clan's starting equipment (CustomizationEquipmentButton items).
+    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> equipmentCollectionDrawer;
+    // The paid-clan product's card.
+    Engine::Ref<Shop::UI::ProductConfigDrawer> productCard;
 
     // The apply, premium apply and buy controls as the selected clan and the player's goods say.
     void RefreshButtons();
@@ -151,6 +189,7 @@ protected:
 
 private:
     void OnSelectionChanged();
+    void DrawEquipment(const ClanSelectPopupViewModel& model);
 
     Engine::Subscription _clan;
     Engine::Subscription _entity;

@@ -1,6 +1,8 @@
 #include "Gameplay/Customization/Window/CreationLayouts.h"
 
 #include "Core/App.h"
+#include "Core/UI/Drawers/SpriteDrawer.h"
+#include "Engine/UI/Text.h"
 #include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/Customization/Drawers/ClanCarouselDrawer.h"
 #include "Gameplay/Customization/UI/CustomizationLayouts.h"
@@ -11,6 +13,8 @@
 #include "Gameplay/Customization/Window/CustomizationPanels.h"
 #include "Gameplay/Customization/Window/CustomizationUpgradedPopup.h"
 #include "Gameplay/Customization/Window/NameEnterPopup.h"
+#include "Gameplay/Equipment/UI/EquipmentCardDrawer.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Customization::Window {
@@ -20,6 +24,7 @@ namespace {
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::TextField;
 using ::UI::uGUIManager::LayoutBuilders::Under;
@@ -30,6 +35,21 @@ TPanel* Panel(CharacterCreationWindow& window, const char* name) {
     // Woken hidden: the window shows one panel at a time.
     panel->SetEditorData(0, Core::UI::UIElement::UiGroup::Main, Core::UI::UIElement::OnAwakeAction::Hide);
     return panel;
+}
+
+// A piece of the clan's starting equipment: its card (name, level, icon) under a button, and the mark of
+// a paid clan.
+Engine::GameObject* ClanEquipmentEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "Equipment");
+    auto* entry = object->AddComponent<CustomizationEquipmentButton>();
+    entry->_button = Button(Under(object), "Button");
+    auto* card = ChildWith<Equipment::UI::EquipmentCardDrawer>(Under(object), "Card");
+    card->nameLocalize = LocalizedLabel(Under(*card), "Name");
+    card->levelText = ChildWith<Engine::Text>(Under(*card), "Level");
+    card->equipmentIconDrawer = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*card), "Icon");
+    entry->_equipmentCardDrawer = card;
+    entry->paidObjects = {Child(Under(object), "Paid")};
+    return object;
 }
 
 }  // namespace
@@ -102,6 +122,13 @@ void CreationLayouts::ClanSelectPopup(ClanSelectPopupView& view) {
     view.buyButton = buy;
     auto* iap = Shop::UI::AddInAppButton(*buy->GetGameObject(), buy);
     view.buyIapButton = iap;
+    view.equipmentCollectionDrawer = List(Under(view), "Equipment", &ClanEquipmentEntry);
+    // The paid-clan product's price, on the buy control.
+    auto* product = ChildWith<Shop::UI::ProductConfigDrawer>(Under(*buy), "ProductCard");
+    auto* price = LocalizedLabel(Under(*product), "Price");
+    price->SetTerm("{[price]}");
+    product->localizationParams = {price};
+    view.productCard = product;
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 

@@ -66,7 +66,7 @@ Tasks::Task<void> RivuruvProfileOpener::ShowProfileAsync(std::int64_t rivuruvId,
     const auto context = _context;
     try {
         const auto record = co_await context.environment->LoadOtherRivuruvAsync(rivuruvId);
-        auto data = std::make_shared<const Data::RivuruvProfileData>(record);
+        auto data = std::make_shared<const Data::RivuruvProfileData>(record, context.looks);
         const auto status = context.environment->GetPlayerOnlineStatus(rivuruvId);
         auto viewModel = std::make_shared<RivuruvProfilePopupViewModel>(
             context, std::move(data), actionType, std::move(enemyStrategyName), nullptr, status);
@@ -80,7 +80,8 @@ void RivuruvProfileOpener::ShowProfile(std::int64_t rivuruvId, std::string avata
                                        const GameShared::User::Data::OtherShortRivuruvDto& record,
                                        std::function<void()> closeCallback) {
     try {
-        auto data = std::make_shared<const Data::RivuruvProfileData>(rivuruvId, std::move(avatarId), record);
+        auto data = std::make_shared<const Data::RivuruvProfileData>(rivuruvId, std::move(avatarId), record,
+                                                                     _context.looks);
         const auto status = _context.environment->GetPlayerOnlineStatus(rivuruvId);
         auto viewModel = std::make_shared<RivuruvProfilePopupViewModel>(
             _context, std::move(data), RivuruvInteractionsActionType::CheckInLeaderboards, std::string(),

@@ -20,6 +20,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Customization/ICustomizationRegistry.h"
 #include "Gameplay/Lobby/Profile/IProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/Interactions/IRivuruvInteractionsEnvironment.h"
@@ -77,6 +78,8 @@ public:
         std::shared_ptr<Unions::IUnionManager> unions;
         std::shared_ptr<IProfilePagesEnvironment> pages;
         std::shared_ptr<::Core::UI::IScreenOperations> screens;
+        // The registry other vampires' looks are built from; empty: plain looks.
+        Customization::CustomizationRegistrySource looks;
     };
 
     // Another vampire's popup with its info and statistics tabs. std::invalid_argument without the data or a

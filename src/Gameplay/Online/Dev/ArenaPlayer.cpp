@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/AssetsContainer/ModelAssetSlot.h"
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Engine/Debug.h"
@@ -13,6 +14,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
+#include "Gameplay/Customization/CustomizableCharacterView.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
@@ -177,6 +179,14 @@ void ArenaPlayer::LogLook(const NetworkPlayer& remote) {
     const bool built = entity && remote.characterCreator->CharacterView();
     Engine::Debug::Log("ArenaPlayer sees " + std::to_string(remote.GetRoomPlayer()->RivuruvId) + " wear " +
                        (built ? entity->name : std::string("no model")));
+    // The models its look put into the model's slots (hair, weapon, the VIP model ...), in slot order.
+    auto* view = built ? remote.characterCreator->CustomizableView() : nullptr;
+    if (!view) return;
+    std::string shown;
+    for (const auto& slot : view->modelSlots)
+        if (slot && !slot->ActiveModelId().empty()) shown += " " + slot->ActiveModelId();
+    Engine::Debug::Log("ArenaPlayer sees " + std::to_string(remote.GetRoomPlayer()->RivuruvId) + " show" +
+                       shown);
 }
 
 void ArenaPlayer::LeaveThroughTheExit() {

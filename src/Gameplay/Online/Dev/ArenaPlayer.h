@@ -30,10 +30,11 @@ namespace Gameplay::Online::Dev {
 // its line, it walks its character walkDistance towards the room's centre ("ArenaPlayer walks to (x, z)",
 // then "ArenaPlayer stands at (x, z)"), and its invitations wait until it, and the one it invites, have stood
 // still for inviteDelaySeconds; it logs where it sees each other real player whenever he has moved by more
-// than seenStep ("ArenaPlayer sees <id> at (x, z)"). It fights once per run: after the fight it answers the
-// rate-us prompt as a pleased player (five stars, "ArenaPlayer rates the game 5", then "ArenaPlayer presses
-// ThanksForFeedbackPopupView"), and back in the arena it walks to the room's exit and uses it ("ArenaPlayer
-// uses RoomExit"). Main thread.
+// than seenStep ("ArenaPlayer sees <id> at (x, z)"), and what it wears when first seen ("ArenaPlayer sees
+// <id> wear <entity>", then "ArenaPlayer sees <id> show" and the models its look put into the slots). It
+// fights once per run: after the fight it answers the rate-us prompt as a pleased player (five stars,
+// "ArenaPlayer rates the game 5", then "ArenaPlayer presses ThanksForFeedbackPopupView"), and back in the
+// arena it walks to the room's exit and uses it ("ArenaPlayer uses RoomExit"). Main thread.
 class ArenaPlayer : public Engine::Component {
 public:
     bool joinsArena = false;

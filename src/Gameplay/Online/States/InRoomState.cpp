@@ -222,16 +222,16 @@ bool InRoomState::AddRoomPlayer(const GameShared::Room::Data::RoomPlayer& roomPl
     };
     if (fullInfo.Clan == RivuruvClan::Ghoul)
         return refuse("Player customization is ghoul. Don't add this player to room");
-    auto look = std::make_shared<Customization::CustomizationInfo>();
-    std::vector<GameShared::Config::IdLevel> pieces(fullInfo.Equipment.begin(), fullInfo.Equipment.end());
-    look->SetCustomizationData(fullInfo.Name.Str(), clanId, entityId, static_cast<int>(fullInfo.Sect) + 1,
-                               fullInfo.Level, fullInfo.Customization, fullInfo.VipCategory, pieces, true);
     if (!_context.roomEntry->IsClanAvailable(clanId))
         return refuse(Engine::Format(
             "Player customization clan {0} unavailable. Don't add this player to room", fullInfo.Clan));
     if (!_context.roomEntry->IsEntityAvailable(clanId, entityId))
         return refuse(Engine::Format(
             "Player customization entity {0} unavailable. Don't add this player to room", fullInfo.Gender));
+    auto look = Customization::CustomizationInfo::ForOtherPlayer(_context.looks, clanId, entityId);
+    std::vector<GameShared::Config::IdLevel> pieces(fullInfo.Equipment.begin(), fullInfo.Equipment.end());
+    look->SetCustomizationData(fullInfo.Name.Str(), clanId, entityId, static_cast<int>(fullInfo.Sect) + 1,
+                               fullInfo.Level, fullInfo.Customization, fullInfo.VipCategory, pieces, true);
     _currentRoom->RoomPlayerAdd(roomPlayer, fullInfo.RivuruvId, look, fullInfo.VipCategory, true);
     if (_context.subscriptions)
         _context.subscriptions->SetVipCategory(fullInfo.RivuruvId, fullInfo.VipCategory);

@@ -39,7 +39,8 @@ OnlineBattleUIProvider::Dependencies OnlineBattleUIProvider::RunningGameDependen
         return ::Core::App::RequireGameNetwork()->GetOtherRivuruvProgress(rivuruvId);
     };
     dependencies.capturePortrait = [](ProfileLook look) -> Tasks::Task<std::shared_ptr<Engine::Texture2D>> {
-        auto info = std::make_shared<Customization::CustomizationInfo>();
+        auto info = Customization::CustomizationInfo::ForOtherPlayer(
+            Customization::CustomizationInfo::SessionRegistry(), look.ClanId, look.EntityId);
         info->SetCustomizationData(look.Name, look.ClanId, look.EntityId, look.SectId, look.Level,
                                    look.Customization, look.VipCategory, look.Equipment, look.Initialized);
         co_return co_await ::Core::App::RequireImageManager()->CapturePhoto(PortraitScreen, PortraitSize,

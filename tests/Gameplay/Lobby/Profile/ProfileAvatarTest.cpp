@@ -33,7 +33,7 @@ protected:
                 environment, std::make_shared<InteractionsEnvironmentDouble>(),
                 std::make_shared<UnionsDouble>(), std::make_shared<PagesEnvironmentDouble>(),
                 std::make_shared<TestSupport::RecordingScreenOperations>()},
-            std::make_shared<const Gameplay::Lobby::Profile::Data::RivuruvProfileData>(record),
+            std::make_shared<const Gameplay::Lobby::Profile::Data::RivuruvProfileData>(record, nullptr),
             Gameplay::Lobby::Profile::RivuruvInteractionsActionType::None, "", nullptr,
             Gameplay::Lobby::Profile::OnlineStatus::None);
     }

@@ -85,7 +85,7 @@ protected:
     }
     std::shared_ptr<RivuruvInfoPopupViewModel> OtherPage() {
         return std::make_shared<RivuruvInfoPopupViewModel>(
-            std::make_shared<const Profile::Data::RivuruvProfileData>(record),
+            std::make_shared<const Profile::Data::RivuruvProfileData>(record, nullptr),
             Profile::RivuruvInteractionsActionType::None, nullptr, "", Parts());
     }
     template <class TView, class TModel>
@@ -305,7 +305,7 @@ TEST_F(ProfilePagesTest, TheStatisticsPageShowsTheOwnTotalsOrTheOtherVampiresRec
          {"11", "5", "6", "4", "2", "3", "2"}},
         {"other",
          std::make_shared<Profile::RivuruvStatisticsPopupViewModel>(
-             std::make_shared<const Profile::Data::RivuruvProfileData>(record), pages),
+             std::make_shared<const Profile::Data::RivuruvProfileData>(record, nullptr), pages),
          {"20", "7", "1", "9", "3", "2", "5"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,7 +32,7 @@ std::shared_ptr<RivuruvProfileData> Profile(std::optional<RivuruvSect> sect, std
     GameShared::User::Data::OtherShortRivuruvDto record;
     record.Name = "Other";
     record.Sect = sect;
-    return std::make_shared<RivuruvProfileData>(Other, std::move(avatar), record);
+    return std::make_shared<RivuruvProfileData>(Other, std::move(avatar), record, nullptr);
 }
 
 class RivuruvInteractionsTest : public CoreTests::EngineFixture {

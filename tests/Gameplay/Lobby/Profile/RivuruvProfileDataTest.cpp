@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
 
 namespace ProfileTests {
@@ -41,7 +44,7 @@ TEST(RivuruvProfileDataTest, TheFullRecordIsCopiedAndItsLookCountsTheSectFromOne
     record.Referrals = 4;
     record.Equipment = {{"fang", 2}};
 
-    const RivuruvProfileData data(record);
+    const RivuruvProfileData data(record, nullptr);
     EXPECT_EQ(data.RivuruvId, 9'000'000'001);
     EXPECT_EQ(data.Name, "Mara");
     EXPECT_EQ(data.AvatarId, "qZk-Nkc");
@@ -100,7 +103,7 @@ TEST(RivuruvProfileDataTest, TheShortRecordTakesTheLeaderboardsIdAndAvatarAndZer
         record.Level = 4;
         record.PvpWins = 3;
         record.PowerLevel = 40;
-        const RivuruvProfileData data(77, "avatar_77", record);
+        const RivuruvProfileData data(77, "avatar_77", record, nullptr);
         EXPECT_EQ(data.RivuruvId, 77);
         EXPECT_EQ(data.AvatarId, "avatar_77");
         EXPECT_EQ(data.Sect, c.sect);
@@ -112,6 +115,42 @@ TEST(RivuruvProfileDataTest, TheShortRecordTakesTheLeaderboardsIdAndAvatarAndZer
         EXPECT_EQ(data.Customization->SectId(), c.sectNumber);
         EXPECT_EQ(data.Customization->Level(), 4);
         EXPECT_EQ(data.Customization->Name().Value(), "Ilya");
+    }
+}
+
+TEST(RivuruvProfileDataTest, BothRecordsBuildTheLookFromTheSessionsRegistryForAClanItConfigures) {
+    using namespace Gameplay::Customization;
+    auto config = std::make_shared<CustomizationModuleConfig>();
+    auto clan = std::make_shared<ClanConfig>();
+    clan->id = 1;
+    auto entity = std::make_shared<ClanEntityConfig>();
+    auto hair = std::make_shared<EntityCustomization>();
+    hair->id = "hair";
+    auto longHair = std::make_shared<Modifiers::CustomizationModifierModel>();
+    longHair->id = "long";
+    hair->modifiers = {longHair};
+    entity->customizations = {hair};
+    clan->clanEntities = {entity};
+    config->clanConfigs = {clan};
+    CustomizationController::Dependencies d;
+    d.moduleConfig = config;
+    d.enabledClans = {1};
+    const auto registry = std::make_shared<CustomizationController>(std::move(d));
+    const CustomizationInfo::RegistrySource looks = [registry] { return registry; };
+
+    for (const int clanId : {1, 4}) {
+        SCOPED_TRACE(clanId);
+        GameShared::User::Data::OtherRivuruvDto full;
+        full.Clan = static_cast<RivuruvClan>(clanId);
+        GameShared::User::Data::OtherShortRivuruvDto brief;
+        brief.Clan = static_cast<RivuruvClan>(clanId);
+        const RivuruvProfileData fromFull(full, looks);
+        const RivuruvProfileData fromBrief(7, "", brief, looks);
+        for (const auto* data : {&fromFull, &fromBrief}) {
+            EXPECT_EQ(data->Customization->ClanId(), clanId);
+            // Only the configured clan gets the entity customizations of its body.
+            EXPECT_EQ(data->Customization->CustomizationByID("hair") != nullptr, clanId == 1);
+        }
     }
 }
 

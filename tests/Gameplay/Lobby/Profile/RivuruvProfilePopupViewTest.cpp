@@ -41,8 +41,8 @@ protected:
     RivuruvProfilePopupView* Open(Action action, OnlineStatus status) {
         auto model = std::make_shared<RivuruvProfilePopupViewModel>(
             RivuruvProfilePopupViewModel::Context{environment, interactions, unions, pages, screens},
-            std::make_shared<const Gameplay::Lobby::Profile::Data::RivuruvProfileData>(record), action,
-            "Their duel", nullptr, status);
+            std::make_shared<const Gameplay::Lobby::Profile::Data::RivuruvProfileData>(record, nullptr),
+            action, "Their duel", nullptr, status);
         popupModel = model;
         auto* view = shipped->ui->ViewShow<RivuruvProfilePopupView, RivuruvProfilePopupViewModel>(
             RivuruvProfilePopupViewModel::ViewId, model);

@@ -12,12 +12,14 @@ int SectNumberOf(const std::optional<GameShared::User::Data::RivuruvSect>& sect)
 
 }  // namespace
 
-RivuruvProfileData::RivuruvProfileData(const GameShared::User::Data::OtherRivuruvDto& record)
+RivuruvProfileData::RivuruvProfileData(const GameShared::User::Data::OtherRivuruvDto& record,
+                                       const Customization::CustomizationInfo::RegistrySource& looks)
     : RivuruvId(record.RivuruvId),
       Name(record.Name),
       AvatarId(record.AvatarId),
       Sect(record.Sect),
-      Customization(std::make_shared<Customization::CustomizationInfo>()),
+      Customization(Customization::CustomizationInfo::ForOtherPlayer(looks, static_cast<int>(record.Clan),
+                                                                     static_cast<int>(record.Gender))),
       VipCategory(record.VipCategory),
       PlayerProfileStatus(record.PlayerProfileStatus),
       Blood(record.Blood),
@@ -36,12 +38,15 @@ RivuruvProfileData::RivuruvProfileData(const GameShared::User::Data::OtherRivuru
 }
 
 RivuruvProfileData::RivuruvProfileData(std::int64_t rivuruvId, std::string avatarId,
-                                       const GameShared::User::Data::OtherShortRivuruvDto& record)
+                                       const GameShared::User::Data::OtherShortRivuruvDto& record,
+                                       const Customization::CustomizationInfo::RegistrySource& looks)
     : RivuruvId(rivuruvId),
       Name(record.Name),
       AvatarId(std::move(avatarId)),
       Sect(record.Sect),
-      Customization(std::make_shared<Customization::CustomizationInfo>()),
+      Customization(Customization::CustomizationInfo::ForOtherPlayer(
+          looks, record.Clan ? static_cast<int>(*record.Clan) : 0,
+          record.Gender ? static_cast<int>(*record.Gender) : 0)),
       VipCategory(record.VipCategory),
       PlayerProfileStatus(record.PlayerProfileStatus),
       Blood(record.Blood),

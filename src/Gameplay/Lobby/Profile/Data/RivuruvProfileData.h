@@ -18,11 +18,14 @@ namespace Gameplay::Lobby::Profile::Data {
 // The client's copy of another vampire's public profile, one per opened profile.
 class RivuruvProfileData {
 public:
+    // The look is built from looks (the session's registry; empty: a plain look).
     // From the full record: its sect is always there.
-    explicit RivuruvProfileData(const GameShared::User::Data::OtherRivuruvDto& record);
+    RivuruvProfileData(const GameShared::User::Data::OtherRivuruvDto& record,
+                       const Customization::CustomizationInfo::RegistrySource& looks);
     // From a leaderboard's short record, which carries neither the vampire id nor the avatar.
     RivuruvProfileData(std::int64_t rivuruvId, std::string avatarId,
-                       const GameShared::User::Data::OtherShortRivuruvDto& record);
+                       const GameShared::User::Data::OtherShortRivuruvDto& record,
+                       const Customization::CustomizationInfo::RegistrySource& looks);
 
     // The sect number of the look and of the union checks: the sect plus one, 0 without a sect.
     int SectNumber() const;

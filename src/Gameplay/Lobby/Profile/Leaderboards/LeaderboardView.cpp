@@ -32,7 +32,8 @@ Tasks::Task<void> LeaderboardView::ShowLeader(Tasks::CancellationToken token) {
     if (leaderboard && _position >= 1 && leaderboard->Entries().size() >= _position) {
         const auto& entry = leaderboard->Entries()[_position - 1];
         // The profile's look rules: a missing clan or gender is 0, the sect is numbered from 1.
-        const Data::RivuruvProfileData profile(entry->RivuruvId(), entry->Avatar(), entry->RivuruvProgress());
+        const Data::RivuruvProfileData profile(entry->RivuruvId(), entry->Avatar(), entry->RivuruvProgress(),
+                                               Customization::CustomizationInfo::SessionRegistry());
         _shownLook = profile.Customization;
         if (preview != nullptr) {
             preview->GetGameObject()->SetActive(true);
