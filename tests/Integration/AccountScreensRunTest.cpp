@@ -428,6 +428,10 @@ TEST_F(KeptAccountTest, FiveWrongPinsBlockTheKeypadForAMinuteAndTheRightOneThenL
         auto* keypad = WaitKeypad("account/pin_enter_title");
         ASSERT_NE(keypad, nullptr) << Stuck();
         Type(*keypad, wrong[i]);
+        // The keypad answers once the PIN has been stretched, which the frames do not wait for.
+        ASSERT_TRUE(RunUntil([&] {
+            return AccountPrefsManager::PinInputsCount() == static_cast<int>(i + 1);
+        })) << Stuck();
         Frame();
         EXPECT_EQ(keypad->ErrorMessageLocalize()->Term(),
                   i + 1 < wrong.size() ? "account/pin_enter_error" : "account/pin_enter_blocked");

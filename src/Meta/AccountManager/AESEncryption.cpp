@@ -146,6 +146,24 @@ std::string AESEncryption::DecryptString(std::string_view cipherText, std::strin
     return DecryptLegacyString(cipherText, password);
 }
 
+Tasks::Task<std::string> AESEncryption::EncryptNotEmptyStringAsync(std::string plainText,
+                                                                   std::string password,
+                                                                   std::uint32_t iterations,
+                                                                   KeyStretching where) {
+    if (plainText.empty()) co_return std::string();
+    auto encrypting = PinCipher::EncryptAsync(std::move(plainText), std::move(password),
+                                              Saves::CurrentCredentialStore(), iterations, where);
+    co_return co_await std::move(encrypting);
+}
+
+Tasks::Task<std::string> AESEncryption::DecryptStringAsync(std::string cipherText, std::string password,
+                                                           KeyStretching where) {
+    if (!PinCipher::HasMarker(cipherText)) co_return DecryptLegacyString(cipherText, password);
+    auto decrypting = PinCipher::DecryptAsync(std::move(cipherText), std::move(password),
+                                              Saves::CurrentCredentialStore(), where);
+    co_return co_await std::move(decrypting);
+}
+
 bool AESEncryption::IsLegacyFormat(std::string_view cipherText) {
     return !PinCipher::HasMarker(cipherText);
 }

@@ -7,13 +7,17 @@
 // to 10,000 offline tries; it is only read, and rewritten in the current format after the first
 // successful PIN entry. The current one (PinCipher.h) starts with "rv2:", which no Base64 text can
 // contain, and needs the device key of the protected credential store besides the PIN.
-// Main thread (the current format reads the process's credential store).
+// Main thread (the current format reads the process's credential store); the async forms may stretch the
+// PIN on a worker (PinCipher.h).
 
 #include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "Meta/AccountManager/PinCipher.h"
+#include "Tasks/Task.h"
 
 namespace Meta::AccountManager {
 
@@ -44,6 +48,12 @@ public:
     // The plain text of a text in either format; CryptographicException when it does not decrypt. A text
     // in the current format reads the process's credential store (std::logic_error while none is set).
     static std::string DecryptString(std::string_view cipherText, std::string_view password);
+
+    // The same, with the stretching of the current format where asked; the tasks end on the main thread.
+    static Tasks::Task<std::string> EncryptNotEmptyStringAsync(std::string plainText, std::string password,
+                                                               std::uint32_t iterations, KeyStretching where);
+    static Tasks::Task<std::string> DecryptStringAsync(std::string cipherText, std::string password,
+                                                       KeyStretching where);
 
     // Whether the text is in the legacy format (any text without the current format's marker).
     static bool IsLegacyFormat(std::string_view cipherText);

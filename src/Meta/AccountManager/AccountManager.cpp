@@ -354,33 +354,48 @@ std::vector<std::string> AccountManager::GenerateWords() {
         Network::Ethereum::Bip39::NewPhrase(DefaultWordsCount, Network::Ethereum::Bip39WordList::English()));
 }
 
-std::string AccountManager::EncryptWithTempPin(const std::string& plainText) const {
-    return AESEncryption::EncryptNotEmptyString(plainText, _authenticateTemp.Pin(), _pinIterations);
+bool AccountManager::TryDecryptTempAccount(const std::string& pin) {
+    // Inline stretching never suspends, so the task has ended here.
+    return UnlockTempAccount(pin, KeyStretching::Inline).Result();
 }
 
-bool AccountManager::TryDecryptTempAccount(const std::string& pin) {
+Tasks::Task<bool> AccountManager::TryDecryptTempAccountAsync(std::string pin) {
+    return UnlockTempAccount(std::move(pin), KeyStretching::OnWorker);
+}
+
+Tasks::Task<bool> AccountManager::UnlockTempAccount(std::string pin, KeyStretching where) {
     std::string words = AccountPrefsManager::EncryptedWords().value_or("");
     std::string key = AccountPrefsManager::EncryptedPrivateKey().value_or("");
     const bool saved = !words.empty() || !key.empty();
-    if (words.empty())
-        words = AESEncryption::EncryptNotEmptyString(_authenticateTemp.WordsString(), pin, _pinIterations);
-    if (key.empty())
-        key = AESEncryption::EncryptNotEmptyString(_authenticateTemp.PrivateKey(), pin, _pinIterations);
-    AuthenticateData::WalletAccount account;
-    bool success = false;
-    if (saved) {
-        const std::string oldWords = words;
-        const std::string oldKey = key;
-        success = AuthenticateData::TryDecryptAndUpgradeFromPin(pin, words, key, account, _pinIterations);
-        if (success && AccountPrefsManager::EncryptedWords().value_or("") == oldWords && oldWords != words)
-            AccountPrefsManager::SetEncryptedWords(words);
-        if (success && AccountPrefsManager::EncryptedPrivateKey().value_or("") == oldKey && oldKey != key)
-            AccountPrefsManager::SetEncryptedPrivateKey(key);
-    } else {
-        success = AuthenticateData::TryDecryptAccountFromPin(pin, words, key, account);
+    if (words.empty()) {
+        auto encrypting = AESEncryption::EncryptNotEmptyStringAsync(_authenticateTemp.WordsString(), pin,
+                                                                    _pinIterations, where);
+        words = co_await std::move(encrypting);
     }
-    if (success) SetAccount(account);
-    return success;
+    if (key.empty()) {
+        auto encrypting = AESEncryption::EncryptNotEmptyStringAsync(_authenticateTemp.PrivateKey(), pin,
+                                                                    _pinIterations, where);
+        key = co_await std::move(encrypting);
+    }
+    AuthenticateData::WalletAccount account;
+    if (saved) {
+        auto unlocking =
+            AuthenticateData::DecryptAndUpgradeFromPinAsync(pin, words, key, _pinIterations, where);
+        AuthenticateData::Unlocked unlocked = co_await std::move(unlocking);
+        account = std::move(unlocked.account);
+        // A save that changed while the PIN was stretched keeps its own texts.
+        if (account && AccountPrefsManager::EncryptedWords().value_or("") == words &&
+            words != unlocked.encriptedWords)
+            AccountPrefsManager::SetEncryptedWords(unlocked.encriptedWords);
+        if (account && AccountPrefsManager::EncryptedPrivateKey().value_or("") == key &&
+            key != unlocked.encriptedPrivateKey)
+            AccountPrefsManager::SetEncryptedPrivateKey(unlocked.encriptedPrivateKey);
+    } else {
+        auto decrypting = AuthenticateData::DecryptAccountFromPinAsync(pin, words, key, where);
+        account = co_await std::move(decrypting);
+    }
+    if (account) SetAccount(account);
+    co_return account != nullptr;
 }
 
 bool AccountManager::TryDecryptWordsFromPin(const std::string& pin, std::string& decryptedWords) const {
@@ -400,31 +415,53 @@ void AccountManager::SetAccount(std::shared_ptr<const Network::Ethereum::Ethereu
 
 void AccountManager::StoreAccountTempDataInPrefs(
     const std::shared_ptr<const Network::Ethereum::EthereumAccount>& account) {
+    StoreTempData(account, KeyStretching::Inline).Result();
+}
+
+Tasks::Task<void> AccountManager::StoreAccountTempDataInPrefsAsync(
+    std::shared_ptr<const Network::Ethereum::EthereumAccount> account) {
+    return StoreTempData(std::move(account), KeyStretching::OnWorker);
+}
+
+Tasks::Task<void> AccountManager::StoreTempData(
+    std::shared_ptr<const Network::Ethereum::EthereumAccount> account, KeyStretching where) {
     Engine::Debug::Log("AccountManager StoreAccountDataInPrefs");
+    const auto service = _authenticateTemp.Service();
+    const auto loginMethod = _authenticateTemp.LoginMethod();
+    const bool withoutSecret = service != Services::Wallets::WalletService::None ||
+                               loginMethod != Meta::AccountManager::LoginMethod::None;
+    std::string words;
+    std::string key;
+    if (!withoutSecret) {
+        const std::string pin = _authenticateTemp.Pin();
+        std::string plainKey = _authenticateTemp.PrivateKey();
+        auto encryptingWords = AESEncryption::EncryptNotEmptyStringAsync(_authenticateTemp.WordsString(), pin,
+                                                                         _pinIterations, where);
+        words = co_await std::move(encryptingWords);
+        auto encryptingKey =
+            AESEncryption::EncryptNotEmptyStringAsync(std::move(plainKey), pin, _pinIterations, where);
+        key = co_await std::move(encryptingKey);
+    }
     AccountPrefsManager::SetIsGuestAccount(false);
-    AccountPrefsManager::SetWalletService(_authenticateTemp.Service());
-    AccountPrefsManager::SetLoginMethod(_authenticateTemp.LoginMethod());
-    const bool withoutSecret = _authenticateTemp.Service() != Services::Wallets::WalletService::None ||
-                               _authenticateTemp.LoginMethod() != Meta::AccountManager::LoginMethod::None;
+    AccountPrefsManager::SetWalletService(service);
+    AccountPrefsManager::SetLoginMethod(loginMethod);
     if (withoutSecret) {
         AccountPrefsManager::SetEncryptedWords(std::string());
         AccountPrefsManager::SetEncryptedPrivateKey(std::string());
         Engine::Debug::Log(Engine::Format("AccountManager Set LoginMethod: {0} Service: {1} Address: {2}",
-                                          std::string(LoginMethodName(_authenticateTemp.LoginMethod())),
-                                          ServiceName(_authenticateTemp.Service()),
+                                          std::string(LoginMethodName(loginMethod)), ServiceName(service),
                                           _authenticateTemp.Address()));
         AccountPrefsManager::SetWalletAddress(_authenticateTemp.Address());
-        if (_authenticateTemp.LoginMethod() != Meta::AccountManager::LoginMethod::None) {
+        if (loginMethod != Meta::AccountManager::LoginMethod::None) {
             AccountPrefsManager::SetAccessToken(_authenticateTemp.AccessToken());
             AccountPrefsManager::SetRefreshToken(_authenticateTemp.RefreshToken());
         }
-        return;
+        co_return;
     }
-    AccountPrefsManager::SetEncryptedWords(EncryptWithTempPin(_authenticateTemp.WordsString()));
-    AccountPrefsManager::SetEncryptedPrivateKey(EncryptWithTempPin(_authenticateTemp.PrivateKey()));
+    AccountPrefsManager::SetEncryptedWords(words);
+    AccountPrefsManager::SetEncryptedPrivateKey(key);
     const std::string address = account ? account->Address() : std::string();
-    Engine::Debug::Log(Engine::Format("AccountManager Set Wallet {0} {1}",
-                                      ServiceName(_authenticateTemp.Service()), address));
+    Engine::Debug::Log(Engine::Format("AccountManager Set Wallet {0} {1}", ServiceName(service), address));
     AccountPrefsManager::SetWalletAddress(address);
 }
 

@@ -160,6 +160,9 @@ public:
     // encrypted with it) and on success makes the account CurrentAccount. Saved secrets in the legacy
     // format that opened are written back in the current one.
     virtual bool TryDecryptTempAccount(const std::string& pin);
+    // The same with the PIN stretching on a worker thread; every other step, the saves and the account
+    // included, runs on the main thread, where the task ends. The manager must outlive the task.
+    virtual Tasks::Task<bool> TryDecryptTempAccountAsync(std::string pin);
     bool TryDecryptWordsFromPin(const std::string& pin, std::string& decryptedWords) const;
     bool TryDecryptPrivateKeyFromPin(const std::string& pin, std::string& decryptedKey) const;
 
@@ -169,6 +172,10 @@ public:
     // null for the first kind.
     void StoreAccountTempDataInPrefs(
         const std::shared_ptr<const Network::Ethereum::EthereumAccount>& account);
+    // The same with the PIN stretching on a worker thread; nothing is saved before the secrets are
+    // encrypted, then everything is saved at once on the main thread.
+    Tasks::Task<void> StoreAccountTempDataInPrefsAsync(
+        std::shared_ptr<const Network::Ethereum::EthereumAccount> account);
     // A device-id account under the guest PIN: saved without any secret, address or token (the device
     // sign-in fills them), then the temporary data is cleared with its PIN.
     void CreateGuestAccount();
@@ -197,7 +204,9 @@ public:
     void SetPinCipherIterations(std::uint32_t iterations) { _pinIterations = iterations; }
 
 private:
-    std::string EncryptWithTempPin(const std::string& plainText) const;
+    Tasks::Task<bool> UnlockTempAccount(std::string pin, KeyStretching where);
+    Tasks::Task<void> StoreTempData(std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
+                                    KeyStretching where);
     Tasks::Task<void> RestartLoginAfterFailure(std::chrono::milliseconds pause, int restart);
 
     std::shared_ptr<IAccountManagerEnvironment> _environment;

@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "Engine/Debug.h"
@@ -55,13 +56,50 @@ void LogWalletCreateFailure(const std::exception& error) {
                     Engine::StackTrace());
 }
 
+// The decrypted text, or nothing (with the log line) when it does not open.
+Tasks::Task<std::optional<std::string>> DecryptFromPin(std::string pin, std::string cipherText,
+                                                       KeyStretching where) {
+    if (pin.empty()) {
+        Debug::LogError("TryDecryptFromPin empty pin!");
+        co_return std::nullopt;
+    }
+    if (cipherText.empty()) {
+        Debug::LogError("TryDecryptFromPin empty encriptedString!");
+        co_return std::nullopt;
+    }
+    std::optional<std::string> plain;
+    try {
+        auto decrypting = AESEncryption::DecryptStringAsync(std::move(cipherText), std::move(pin), where);
+        plain = co_await std::move(decrypting);
+    } catch (const CryptographicException& error) {
+        Debug::LogWarning(std::string("TryDecryptFromPin Couldn't decrypt Cryptographic Exception! ") +
+                          error.what());
+    }
+    co_return plain;
+}
+
+Tasks::Task<std::optional<std::string>> DecryptWordsFromPin(std::string pin, std::string cipherText,
+                                                            KeyStretching where) {
+    auto decrypting = DecryptFromPin(std::move(pin), std::move(cipherText), where);
+    std::optional<std::string> words = co_await std::move(decrypting);
+    if (words && !AuthenticateData::IsValidWords(*words)) {
+        Wipe(*words);
+        Debug::LogError("TryDecryptWordsFromPin Invalid words!");
+        co_return std::nullopt;
+    }
+    co_return words;
+}
+
 // A secret that opened under the PIN and is still in the legacy format, in the current one.
-void Upgrade(const std::string& pin, std::string& cipherText, std::uint32_t iterations) {
-    if (cipherText.empty() || !AESEncryption::IsLegacyFormat(cipherText)) return;
-    std::string plain;
-    if (!AuthenticateData::TryDecryptFromPin(pin, cipherText, plain)) return;
-    cipherText = AESEncryption::EncryptNotEmptyString(plain, pin, iterations);
-    Wipe(plain);
+Tasks::Task<std::string> Upgrade(std::string pin, std::string cipherText, std::uint32_t iterations,
+                                 KeyStretching where) {
+    if (cipherText.empty() || !AESEncryption::IsLegacyFormat(cipherText)) co_return cipherText;
+    auto decrypting = DecryptFromPin(pin, cipherText, where);
+    std::optional<std::string> plain = co_await std::move(decrypting);
+    if (!plain) co_return cipherText;
+    auto encrypting = AESEncryption::EncryptNotEmptyStringAsync(*plain, std::move(pin), iterations, where);
+    Wipe(*plain);
+    co_return co_await std::move(encrypting);
 }
 
 }  // namespace
@@ -157,58 +195,55 @@ void AuthenticateData::ClearLoginMethod() {
 bool AuthenticateData::TryDecryptAccountFromPin(const std::string& pin, const std::string& encriptedWords,
                                                 const std::string& encriptedPrivateKey,
                                                 WalletAccount& account) {
-    account = nullptr;
-    if (pin.empty()) {
-        Debug::LogError("TryDecryptAccountFromPin empty pin!");
-        return false;
-    }
-    std::string words;
-    if (TryDecryptWordsFromPin(pin, encriptedWords, words)) {
-        Debug::Log("TryDecryptAccountFromPin Decrypted account by words");
-        const bool derived = TryGetAccountFromWords(words, account);
-        Wipe(words);
-        return derived;
-    }
-    std::string key;
-    if (TryDecryptFromPin(pin, encriptedPrivateKey, key) && TryGetAccountForPrivateKey(key, account)) {
-        Wipe(key);
-        Debug::Log("TryDecryptAccountFromPin Decrypted account by private key");
-        return true;
-    }
-    Wipe(key);
-    return false;
+    // Inline stretching never suspends, so the task has ended here.
+    account =
+        DecryptAccountFromPinAsync(pin, encriptedWords, encriptedPrivateKey, KeyStretching::Inline).Result();
+    return account != nullptr;
 }
 
 bool AuthenticateData::TryDecryptWordsFromPin(const std::string& pin, const std::string& encriptedWords,
                                               std::string& decryptedWords) {
-    if (!TryDecryptFromPin(pin, encriptedWords, decryptedWords)) return false;
-    if (!IsValidWords(decryptedWords)) {
-        Wipe(decryptedWords);
-        Debug::LogError("TryDecryptWordsFromPin Invalid words!");
-        return false;
-    }
+    Wipe(decryptedWords);
+    std::optional<std::string> words =
+        DecryptWordsFromPin(pin, encriptedWords, KeyStretching::Inline).Result();
+    if (!words) return false;
+    decryptedWords = std::move(*words);
     return true;
 }
 
 bool AuthenticateData::TryDecryptFromPin(const std::string& pin, const std::string& encriptedString,
                                          std::string& decrypted) {
     Wipe(decrypted);
+    std::optional<std::string> plain = DecryptFromPin(pin, encriptedString, KeyStretching::Inline).Result();
+    if (!plain) return false;
+    decrypted = std::move(*plain);
+    return true;
+}
+
+Tasks::Task<AuthenticateData::WalletAccount> AuthenticateData::DecryptAccountFromPinAsync(
+    std::string pin, std::string encriptedWords, std::string encriptedPrivateKey, KeyStretching where) {
     if (pin.empty()) {
-        Debug::LogError("TryDecryptFromPin empty pin!");
-        return false;
+        Debug::LogError("TryDecryptAccountFromPin empty pin!");
+        co_return nullptr;
     }
-    if (encriptedString.empty()) {
-        Debug::LogError("TryDecryptFromPin empty encriptedString!");
-        return false;
+    auto decryptingWords = DecryptWordsFromPin(pin, std::move(encriptedWords), where);
+    std::optional<std::string> words = co_await std::move(decryptingWords);
+    WalletAccount account;
+    if (words) {
+        Debug::Log("TryDecryptAccountFromPin Decrypted account by words");
+        (void)TryGetAccountFromWords(*words, account);
+        Wipe(*words);
+        co_return account;
     }
-    try {
-        decrypted = AESEncryption::DecryptString(encriptedString, pin);
-        return true;
-    } catch (const CryptographicException& error) {
-        Debug::LogWarning(std::string("TryDecryptFromPin Couldn't decrypt Cryptographic Exception! ") +
-                          error.what());
-        return false;
+    auto decryptingKey = DecryptFromPin(std::move(pin), std::move(encriptedPrivateKey), where);
+    std::optional<std::string> key = co_await std::move(decryptingKey);
+    if (key && TryGetAccountForPrivateKey(*key, account)) {
+        Wipe(*key);
+        Debug::Log("TryDecryptAccountFromPin Decrypted account by private key");
+        co_return account;
     }
+    if (key) Wipe(*key);
+    co_return nullptr;
 }
 
 bool AuthenticateData::TryGetAccountForPrivateKey(const std::string& privateKeyString,
@@ -252,17 +287,13 @@ bool AuthenticateData::IsValidWord(const std::string& word) {
 bool AuthenticateData::TryDecryptAndUpgradeFromPin(const std::string& pin, std::string& encriptedWords,
                                                    std::string& encriptedPrivateKey, WalletAccount& account,
                                                    std::uint32_t iterations) {
-    if (!TryDecryptAccountFromPin(pin, encriptedWords, encriptedPrivateKey, account)) return false;
-    const bool legacy = (!encriptedWords.empty() && AESEncryption::IsLegacyFormat(encriptedWords)) ||
-                        (!encriptedPrivateKey.empty() && AESEncryption::IsLegacyFormat(encriptedPrivateKey));
-    if (!legacy) return true;
-    std::string words = encriptedWords;
-    std::string key = encriptedPrivateKey;
-    Upgrade(pin, words, iterations);
-    Upgrade(pin, key, iterations);
-    encriptedWords = std::move(words);
-    encriptedPrivateKey = std::move(key);
-    Debug::Log("AuthenticateData rewrote the saved secrets in the current format");
+    Unlocked unlocked = DecryptAndUpgradeFromPinAsync(pin, encriptedWords, encriptedPrivateKey, iterations,
+                                                      KeyStretching::Inline)
+                            .Result();
+    account = std::move(unlocked.account);
+    if (!account) return false;
+    encriptedWords = std::move(unlocked.encriptedWords);
+    encriptedPrivateKey = std::move(unlocked.encriptedPrivateKey);
     return true;
 }
 
@@ -271,6 +302,24 @@ bool AuthenticateData::TryDecryptAndUpgradeFromPin(const std::string& pin, std::
                                                    std::uint32_t iterations) {
     WalletAccount account;
     return TryDecryptAndUpgradeFromPin(pin, encriptedWords, encriptedPrivateKey, account, iterations);
+}
+
+Tasks::Task<AuthenticateData::Unlocked> AuthenticateData::DecryptAndUpgradeFromPinAsync(
+    std::string pin, std::string encriptedWords, std::string encriptedPrivateKey, std::uint32_t iterations,
+    KeyStretching where) {
+    Unlocked unlocked{nullptr, encriptedWords, encriptedPrivateKey};
+    auto decrypting = DecryptAccountFromPinAsync(pin, encriptedWords, encriptedPrivateKey, where);
+    unlocked.account = co_await std::move(decrypting);
+    if (!unlocked.account) co_return unlocked;
+    const bool legacy = (!encriptedWords.empty() && AESEncryption::IsLegacyFormat(encriptedWords)) ||
+                        (!encriptedPrivateKey.empty() && AESEncryption::IsLegacyFormat(encriptedPrivateKey));
+    if (!legacy) co_return unlocked;
+    auto upgradingWords = Upgrade(pin, std::move(encriptedWords), iterations, where);
+    unlocked.encriptedWords = co_await std::move(upgradingWords);
+    auto upgradingKey = Upgrade(std::move(pin), std::move(encriptedPrivateKey), iterations, where);
+    unlocked.encriptedPrivateKey = co_await std::move(upgradingKey);
+    Debug::Log("AuthenticateData rewrote the saved secrets in the current format");
+    co_return unlocked;
 }
 
 }  // namespace Meta::AccountManager

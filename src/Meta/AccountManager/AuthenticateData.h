@@ -76,6 +76,21 @@ public:
                                             std::string& encriptedPrivateKey,
                                             std::uint32_t iterations = PinCipher::ProductionIterations);
 
+    // The texts a successful unlock leaves for the save (upgraded where they were legacy).
+    struct Unlocked {
+        WalletAccount account;  // null when nothing opened
+        std::string encriptedWords;
+        std::string encriptedPrivateKey;
+    };
+    // TryDecryptAccountFromPin and TryDecryptAndUpgradeFromPin with the PIN stretching where asked; the
+    // same log lines and results, the tasks end on the main thread.
+    static Tasks::Task<WalletAccount> DecryptAccountFromPinAsync(std::string pin, std::string encriptedWords,
+                                                                 std::string encriptedPrivateKey,
+                                                                 KeyStretching where);
+    static Tasks::Task<Unlocked> DecryptAndUpgradeFromPinAsync(std::string pin, std::string encriptedWords,
+                                                               std::string encriptedPrivateKey,
+                                                               std::uint32_t iterations, KeyStretching where);
+
 private:
     std::vector<std::string> _words;
     std::string _privateKey;

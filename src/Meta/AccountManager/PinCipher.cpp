@@ -14,6 +14,7 @@
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/AESEncryption.h"
 #include "Meta/AccountManager/Saves/IProtectedCredentialStore.h"
+#include "Tasks/Worker.h"
 
 namespace Meta::AccountManager {
 
@@ -34,6 +35,9 @@ CipherContext NewContext() {
 }
 
 struct Key {
+    Key() = default;
+    Key(const Key&) = default;
+    Key& operator=(const Key&) = default;
     std::array<unsigned char, KeySize> bytes{};
     ~Key() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
 };
@@ -66,6 +70,36 @@ std::optional<std::string> ReadDeviceKey(Saves::IProtectedCredentialStore& store
     return value;
 }
 
+// The stretched key, inline or on a worker. The worker gets its own copies of the PIN, the device key
+// and the salt, and gives back only the key.
+Tasks::Task<Key> StretchKey(std::string_view pin, std::string& deviceKey, const unsigned char* salt,
+                            std::uint32_t iterations, KeyStretching where) {
+    if (where == KeyStretching::Inline) {
+        Key key;
+        DeriveKey(pin, deviceKey, salt, iterations, key);
+        OPENSSL_cleanse(deviceKey.data(), deviceKey.size());
+        co_return key;
+    }
+    std::array<unsigned char, SaltSize> saltCopy{};
+    std::copy(salt, salt + SaltSize, saltCopy.begin());
+    auto stretched =
+        Tasks::RunOnWorker([pinCopy = std::string(pin), deviceKeyCopy = std::exchange(deviceKey, {}),
+                            saltCopy, iterations]() mutable {
+            Key key;
+            DeriveKey(pinCopy, deviceKeyCopy, saltCopy.data(), iterations, key);
+            OPENSSL_cleanse(pinCopy.data(), pinCopy.size());
+            OPENSSL_cleanse(deviceKeyCopy.data(), deviceKeyCopy.size());
+            return key;
+        });
+    co_return co_await std::move(stretched);
+}
+
+Tasks::Task<std::string> EncryptWith(std::string plainText, std::string pin,
+                                     Saves::IProtectedCredentialStore& store, std::uint32_t iterations,
+                                     KeyStretching where);
+Tasks::Task<std::string> DecryptWith(std::string cipherText, std::string pin,
+                                     Saves::IProtectedCredentialStore& store, KeyStretching where);
+
 std::string AssociatedData(std::string_view header) {
     return std::string(PinCipher::Marker) + std::string(header);
 }
@@ -74,15 +108,44 @@ std::string AssociatedData(std::string_view header) {
 
 std::string PinCipher::Encrypt(std::string_view plainText, std::string_view pin,
                                Saves::IProtectedCredentialStore& store, std::uint32_t iterations) {
-    if (iterations == 0 || iterations > MaxIterations)
+    // Inline stretching never suspends, so the task has ended here.
+    return EncryptWith(std::string(plainText), std::string(pin), store, iterations, KeyStretching::Inline)
+        .Result();
+}
+
+std::string PinCipher::Decrypt(std::string_view cipherText, std::string_view pin,
+                               Saves::IProtectedCredentialStore& store) {
+    return DecryptWith(std::string(cipherText), std::string(pin), store, KeyStretching::Inline).Result();
+}
+
+Tasks::Task<std::string> PinCipher::EncryptAsync(std::string plainText, std::string pin,
+                                                 std::shared_ptr<Saves::IProtectedCredentialStore> store,
+                                                 std::uint32_t iterations, KeyStretching where) {
+    auto encrypting = EncryptWith(std::move(plainText), std::move(pin), *store, iterations, where);
+    co_return co_await std::move(encrypting);
+}
+
+Tasks::Task<std::string> PinCipher::DecryptAsync(std::string cipherText, std::string pin,
+                                                 std::shared_ptr<Saves::IProtectedCredentialStore> store,
+                                                 KeyStretching where) {
+    auto decrypting = DecryptWith(std::move(cipherText), std::move(pin), *store, where);
+    co_return co_await std::move(decrypting);
+}
+
+namespace {
+
+Tasks::Task<std::string> EncryptWith(std::string plainText, std::string pin,
+                                     Saves::IProtectedCredentialStore& store, std::uint32_t iterations,
+                                     KeyStretching where) {
+    if (iterations == 0 || iterations > PinCipher::MaxIterations)
         throw std::invalid_argument("PinCipher: iterations out of range");
     std::optional<std::string> deviceKey = ReadDeviceKey(store);
     if (!deviceKey) {
-        if (store.Read(DeviceKeyName))
+        if (store.Read(PinCipher::DeviceKeyName))
             Engine::Debug::LogWarning("PinCipher device key damaged, making a new one");
         std::string fresh(KeySize, '\0');
         RandomBytes(reinterpret_cast<unsigned char*>(fresh.data()), fresh.size());
-        store.Write(DeviceKeyName, fresh);
+        store.Write(PinCipher::DeviceKeyName, fresh);
         deviceKey = std::move(fresh);
     }
 
@@ -91,9 +154,9 @@ std::string PinCipher::Encrypt(std::string_view plainText, std::string_view pin,
     for (int i = 0; i < 4; ++i) h[i] = static_cast<unsigned char>(iterations >> (24 - 8 * i));
     RandomBytes(h + 4, SaltSize + NonceSize);
 
-    Key key;
-    DeriveKey(pin, *deviceKey, h + 4, iterations, key);
-    OPENSSL_cleanse(deviceKey->data(), deviceKey->size());
+    auto stretching = StretchKey(pin, *deviceKey, h + 4, iterations, where);
+    const Key key = co_await std::move(stretching);
+    OPENSSL_cleanse(pin.data(), pin.size());
 
     const std::string aad = AssociatedData(header);
     std::string body(plainText.size() + TagSize, '\0');
@@ -114,25 +177,26 @@ std::string PinCipher::Encrypt(std::string_view plainText, std::string_view pin,
         EVP_EncryptFinal_ex(context.get(), out + written, &finished) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, TagSize, out + written + finished) != 1)
         throw std::runtime_error("AES-256-GCM encryption failed");
-    return std::string(Marker) + ToBase64(header + body);
+    co_return std::string(PinCipher::Marker) + ToBase64(header + body);
 }
 
-std::string PinCipher::Decrypt(std::string_view cipherText, std::string_view pin,
-                               Saves::IProtectedCredentialStore& store) {
-    if (!HasMarker(cipherText)) throw CryptographicException("the cipher text is not in the current format");
-    const std::string bytes = FromBase64(cipherText.substr(Marker.size()));
+Tasks::Task<std::string> DecryptWith(std::string cipherText, std::string pin,
+                                     Saves::IProtectedCredentialStore& store, KeyStretching where) {
+    if (!PinCipher::HasMarker(cipherText))
+        throw CryptographicException("the cipher text is not in the current format");
+    const std::string bytes = FromBase64(std::string_view(cipherText).substr(PinCipher::Marker.size()));
     if (bytes.size() < HeaderSize + TagSize) throw CryptographicException("the cipher text is too short");
     const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
     std::uint32_t iterations = 0;
     for (int i = 0; i < 4; ++i) iterations = iterations << 8 | h[i];
-    if (iterations == 0 || iterations > MaxIterations)
+    if (iterations == 0 || iterations > PinCipher::MaxIterations)
         throw CryptographicException("the cipher text is damaged or the PIN is wrong");
     std::optional<std::string> deviceKey = ReadDeviceKey(store);
     if (!deviceKey) throw CryptographicException("no device key in the credential store");
 
-    Key key;
-    DeriveKey(pin, *deviceKey, h + 4, iterations, key);
-    OPENSSL_cleanse(deviceKey->data(), deviceKey->size());
+    auto stretching = StretchKey(pin, *deviceKey, h + 4, iterations, where);
+    const Key key = co_await std::move(stretching);
+    OPENSSL_cleanse(pin.data(), pin.size());
 
     const std::string aad = AssociatedData(std::string_view(bytes).substr(0, HeaderSize));
     const std::size_t bodySize = bytes.size() - HeaderSize - TagSize;
@@ -161,7 +225,9 @@ std::string PinCipher::Decrypt(std::string_view cipherText, std::string_view pin
         throw CryptographicException("the cipher text is damaged or the PIN is wrong");
     }
     plain.resize(static_cast<std::size_t>(written + finished));
-    return plain;
+    co_return plain;
 }
+
+}  // namespace
 
 }  // namespace Meta::AccountManager

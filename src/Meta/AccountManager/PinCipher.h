@@ -8,17 +8,25 @@
 // and the header (iterations, salt, nonce) as associated data. The device key is 32 random bytes in the
 // protected credential store, made on the first encryption: a save copied to another device (or whose
 // store was wiped) opens with no PIN, and the PIN alone cannot be tried offline. A flipped byte anywhere
-// fails the tag exactly as a wrong PIN does. Main thread.
+// fails the tag exactly as a wrong PIN does. Main thread; the async forms run only the PBKDF2 stretching
+// on a worker thread (Tasks/Worker.h), every other step (the store, the cipher) on the main thread.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "Tasks/Task.h"
 
 namespace Meta::AccountManager::Saves {
 class IProtectedCredentialStore;
 }
 
 namespace Meta::AccountManager {
+
+// Where the PIN stretching of a cipher operation runs: inline on the calling (main) thread, or on a
+// worker thread while the main thread keeps running frames.
+enum class KeyStretching { Inline, OnWorker };
 
 class PinCipher {
 public:
@@ -44,6 +52,15 @@ public:
     // under another PIN, or when the store holds no device key (nothing is written to the store).
     static std::string Decrypt(std::string_view cipherText, std::string_view pin,
                                Saves::IProtectedCredentialStore& store);
+
+    // Encrypt and Decrypt with the stretching where asked; the task ends on the main thread with what
+    // they give or throw. The store is kept alive until then.
+    static Tasks::Task<std::string> EncryptAsync(std::string plainText, std::string pin,
+                                                 std::shared_ptr<Saves::IProtectedCredentialStore> store,
+                                                 std::uint32_t iterations, KeyStretching where);
+    static Tasks::Task<std::string> DecryptAsync(std::string cipherText, std::string pin,
+                                                 std::shared_ptr<Saves::IProtectedCredentialStore> store,
+                                                 KeyStretching where);
 
     static bool HasMarker(std::string_view cipherText) { return cipherText.starts_with(Marker); }
 };

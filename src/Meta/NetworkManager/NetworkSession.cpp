@@ -251,7 +251,8 @@ Tasks::Task<bool> NetworkSession::TryAuthorizeWithPinAsync(std::string pin, Task
     Debug::Log("NetworkManager TryAuthorizeWithPinAsync");
     if (pin.empty()) co_return false;
     auto account = CurrentAccount();
-    account->TryDecryptTempAccount(pin);  // a failed unlock shows up as a sign-in without a key
+    auto unlocking = account->TryDecryptTempAccountAsync(pin);
+    (void)co_await std::move(unlocking);  // a failed unlock shows up as a sign-in without a key
     auto updating = UpdateTokensAsync(token);
     if (!co_await std::move(updating)) co_return false;
     if (token.IsCancellationRequested()) co_return false;

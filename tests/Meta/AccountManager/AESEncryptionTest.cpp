@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "Meta/AccountManager/AESEncryption.h"
 #include "Meta/AccountManager/PinCipher.h"
 #include "SecretsFixture.h"
+#include "Tasks/Scheduler.h"
+#include "Tasks/Task.h"
 
 namespace MetaTests {
 namespace {
@@ -159,6 +164,58 @@ TEST_F(AESEncryptionTest, ProductionCostTakesAtLeastATenthOfASecondPerPin) {
     std::printf("one PIN try at %u PBKDF2-SHA256 rounds: %lld ms\n", PinCipher::ProductionIterations,
                 static_cast<long long>(elapsed));
     EXPECT_GE(elapsed, 100);
+}
+
+// Runs frames of the task scheduler until the task ends (or ten seconds pass); the longest frame.
+struct FramesWhile {
+    int frames = 0;
+    std::chrono::microseconds longest{0};
+};
+template <class T>
+FramesWhile RunFramesUntilDone(const Tasks::Task<T>& task) {
+    FramesWhile seen;
+    Tasks::FrameTimes times;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        const auto start = std::chrono::steady_clock::now();
+        times.frameCount = ++seen.frames;
+        Tasks::Scheduler::Main().RunUpdatePass(times);
+        seen.longest = std::max(seen.longest, std::chrono::duration_cast<std::chrono::microseconds>(
+                                                  std::chrono::steady_clock::now() - start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return seen;
+}
+
+TEST_F(AESEncryptionTest, StretchingOnAWorkerKeepsTheFramesShortAndGivesTheSameTexts) {
+    Tasks::Scheduler::Main().Reset();
+    auto encrypting = AESEncryption::EncryptNotEmptyStringAsync(
+        Phrase, "2580", PinCipher::ProductionIterations, Meta::AccountManager::KeyStretching::OnWorker);
+    const FramesWhile encryptFrames = RunFramesUntilDone(encrypting);
+    ASSERT_TRUE(encrypting.IsCompleted());
+    const std::string text = encrypting.Result();
+    // The text is the current format that the inline path reads.
+    EXPECT_EQ(AESEncryption::DecryptString(text, "2580"), Phrase);
+
+    auto decrypting =
+        AESEncryption::DecryptStringAsync(text, "2580", Meta::AccountManager::KeyStretching::OnWorker);
+    const FramesWhile decryptFrames = RunFramesUntilDone(decrypting);
+    ASSERT_TRUE(decrypting.IsCompleted());
+    EXPECT_EQ(decrypting.Result(), Phrase);
+    auto wrong =
+        AESEncryption::DecryptStringAsync(text, "2581", Meta::AccountManager::KeyStretching::OnWorker);
+    RunFramesUntilDone(wrong);
+    ASSERT_TRUE(wrong.IsCompleted());
+    EXPECT_THROW(wrong.Result(), CryptographicException);
+
+    // A stretch takes over a tenth of a second: frames ran all along, none of them near that long.
+    for (const FramesWhile& seen : {encryptFrames, decryptFrames}) {
+        EXPECT_GE(seen.frames, 10);
+        EXPECT_LT(seen.longest, std::chrono::milliseconds(50));
+    }
+    std::printf("longest frame while the PIN is stretched: %lld us (%d frames)\n",
+                static_cast<long long>(decryptFrames.longest.count()), decryptFrames.frames);
+    Tasks::Scheduler::Main().Reset();
 }
 
 TEST_F(AESEncryptionTest, IterationCountsOutOfRangeAreRefused) {

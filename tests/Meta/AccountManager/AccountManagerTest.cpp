@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AccountManagerDoubles.h"
@@ -15,6 +17,7 @@
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Support/AccountSaveScope.h"
 #include "Tasks/Cancellation.h"
+#include "Tasks/Scheduler.h"
 
 namespace AccountTests {
 namespace {
@@ -273,6 +276,43 @@ TEST_F(AccountManagerTest, DecryptingBeforeAnythingIsSavedTakesAnyPinForValidTem
     manager->SetTempPrivateKey(Key);
     EXPECT_TRUE(manager->TryDecryptTempAccount("2222"));
     EXPECT_EQ(manager->CurrentAccount()->Address(), KeyAddress);
+}
+
+TEST_F(AccountManagerTest, AnUnlockOnAWorkerSetsTheAccountOnlyWhenItEndsOnTheMainThread) {
+    manager->StartLoginFlow();
+    manager->SetTempWords(Words);
+    manager->SetTempPin(Pin);
+    // The full cost: the stretch outlasts the steps below by far.
+    manager->SetPinCipherIterations(Meta::AccountManager::PinCipher::ProductionIterations);
+    manager->StoreAccountTempDataInPrefs(nullptr);
+    manager->ClearTempData(true);
+    const std::string saved = AccountPrefsManager::EncryptedWords().value_or("");
+    ASSERT_FALSE(saved.empty());
+    struct Case {
+        const char* pin;
+        bool opens;
+    };
+    for (const Case& c : {Case{"0000", false}, Case{Pin.c_str(), true}}) {
+        SCOPED_TRACE(c.pin);
+        manager->SetAccount(nullptr);
+        Tasks::Scheduler::Main().Reset();
+        auto unlocking = manager->TryDecryptTempAccountAsync(c.pin);
+        // Until a frame takes the worker's key nothing of the account has changed.
+        EXPECT_FALSE(unlocking.IsCompleted());
+        EXPECT_EQ(manager->CurrentAccount(), nullptr);
+        Tasks::FrameTimes times;
+        for (int frame = 1; frame < 5000 && !unlocking.IsCompleted(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            times.frameCount = frame;
+            Tasks::Scheduler::Main().RunUpdatePass(times);
+        }
+        ASSERT_TRUE(unlocking.IsCompleted());
+        EXPECT_EQ(std::move(unlocking).Result(), c.opens);
+        EXPECT_EQ(manager->CurrentAccount() != nullptr, c.opens);
+        if (c.opens) EXPECT_EQ(manager->CurrentAccount()->Address(), PhraseAddress);
+        EXPECT_EQ(AccountPrefsManager::EncryptedWords().value_or(""), saved);
+    }
+    Tasks::Scheduler::Main().Reset();
 }
 
 TEST_F(AccountManagerTest, ReturningToTheLoginRunsTheStepsInOrderAndDeletesBeforeTheSocketCloses) {

@@ -43,6 +43,9 @@ public:
         tried.push_back(candidate);
         return candidate == correctPin;
     }
+    Tasks::Task<bool> TryDecryptTempAccountAsync(std::string candidate) override {
+        co_return TryDecryptTempAccount(candidate);
+    }
     std::string correctPin = "2580";
     std::vector<std::string> tried;
     std::shared_ptr<AccountTests::RecordingEnvironment> env;

@@ -80,6 +80,9 @@ public:
         SetAccount(stored);
         return true;
     }
+    Tasks::Task<bool> TryDecryptTempAccountAsync(std::string pin) override {
+        co_return TryDecryptTempAccount(pin);
+    }
     void ClearTempData(bool clearPin) override {
         ++clears;
         if (clearPin) tempPin.reset();

@@ -26,9 +26,13 @@ Tasks::Task<void> CreateAccountState::Create(Tasks::CancellationToken token) {
     // Words or a key: the wallet account is made from them first.
     if (account->TempService() == Services::Wallets::WalletService::None &&
         account->TempLoginMethod() == Meta::AccountManager::LoginMethod::None) {
-        (void)account->TryDecryptTempAccount(account->TempPin().value_or(""));
+        auto unlocking = account->TryDecryptTempAccountAsync(account->TempPin().value_or(""));
+        (void)co_await std::move(unlocking);
+        if (token.IsCancellationRequested()) co_return;
     }
-    account->StoreAccountTempDataInPrefs(account->CurrentAccount());
+    auto storing = account->StoreAccountTempDataInPrefsAsync(account->CurrentAccount());
+    co_await std::move(storing);
+    if (token.IsCancellationRequested()) co_return;
     account->ClearTempData(false);
     RequestTransition(Core::Flow::BaseFlow::OnCompletedStateKey);
 }

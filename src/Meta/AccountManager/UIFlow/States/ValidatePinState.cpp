@@ -124,7 +124,18 @@ Tasks::Task<void> ValidatePinState::RedrawAfter(std::chrono::milliseconds delay,
 Tasks::Task<void> ValidatePinState::ValidateInputAsync(std::string input) {
     if (input.size() < PinDigitsCount) co_return;
     const auto account = Core::App::AccountManager();
-    if (account && account->TryDecryptTempAccount(input)) {
+    bool unlocked = false;
+    if (account) {
+        const auto alive = LifeToken();
+        // The keys stay still while the PIN is stretched, so a second PIN cannot start a second check.
+        auto* screen = pinInputScreen.Get();
+        if (screen != nullptr) screen->SetIsInteractable(false);
+        auto unlocking = account->TryDecryptTempAccountAsync(input);
+        unlocked = co_await std::move(unlocking);
+        if (alive.expired()) co_return;
+        if ((screen = pinInputScreen.Get()) != nullptr) screen->SetIsInteractable(true);
+    }
+    if (unlocked) {
         if (auto* screen = pinInputScreen.Get()) {
             const auto alive = LifeToken();
             auto feedback = screen->SetCorrectAndWaitDelay(FeedbackDelayInMs);

@@ -15,11 +15,12 @@
 namespace Meta::AccountManager::UIFlow::States {
 
 // Asks for the saved account's PIN. Four digits that decrypt the account (AccountManager::
-// TryDecryptTempAccount) are accepted: correct feedback, the attempt time reset, the PIN kept (and put
-// into the login's temporary data when SaveToTemp), then "OnCompleted". A wrong PIN is counted in the
-// account save: five failures, each within 60 s of the previous one, block the keypad until 60 s after
-// the last one (UTC clock; exactly 60 s still blocks), with the block timer. The forgotten-PIN panel
-// offers a dialog whose yes returns to the login. Run on its own through ValidatePin. Main thread.
+// TryDecryptTempAccountAsync; the keypad is still while the PIN is stretched) are accepted: correct feedback,
+// the attempt time reset, the PIN kept (and put into the login's temporary data when SaveToTemp), then
+// "OnCompleted". A wrong PIN is counted in the account save: five failures, each within 60 s of the previous
+// one, block the keypad until 60 s after the last one (UTC clock; exactly 60 s still blocks), with the block
+// timer. The forgotten-PIN panel offers a dialog whose yes returns to the login. Run on its own through
+// ValidatePin. Main thread.
 class ValidatePinState : public BaseValidatedInputState {
 public:
     static constexpr const char* PinTitleKey = "account/pin_enter_title";

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/PlayerPrefs.h"
@@ -274,6 +276,11 @@ TEST_F(CreateAccountStateTest, TheTemporaryAccountIsSavedAfterAPauseAndThePinIsK
         EXPECT_FALSE(AccountPrefsManager::WalletAddress().has_value() &&
                      !AccountPrefsManager::WalletAddress()->empty());
         Frames(5);
+        // Words are stretched under the PIN on a worker; the frames run on until it hands the keys back.
+        for (int i = 0; i < 2000 && keys.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
         EXPECT_EQ(keys, std::vector<std::string>{"OnCompleted"});
         EXPECT_EQ(AccountPrefsManager::LoginMethod(), c.method);
         EXPECT_EQ(AccountPrefsManager::WalletService(), c.service);
