@@ -3,9 +3,9 @@
 // --play walks it, changes the body shape, the skin and the cloak (the paid damask, bought from the
 // account's gold), adds the stage's background and stores them all, and a restart shows them on the
 // location's character; the weapon stage reveals its weapon in the upgrade popup, the old model dissolved
-// and the new one shown, and the popup's confirm button stores it; the arena's mirror opens the
-// re-customization, whose changed look is bought at the later-change prices and stored before the player
-// leaves the arena for a fresh join.
+// and the new one shown, and the popup's confirm button stores it; in the arena, entered through the
+// lobby map, the button the HUD shows at the mirror opens the re-customization, whose changed look is
+// bought at the later-change prices and stored before the player leaves the arena and joins it again.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 
 #include "Core/App.h"
 #include "Core/AssetsContainer/ModelAssetSlot.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Engine/GameObject.h"
@@ -29,12 +31,20 @@
 #include "Gameplay/Customization/EntityCustomizationInfo.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/Window/CustomizationUpgradedPopup.h"
+#include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Map/UI/MapLocationViews.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
+#include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
+#include "Gameplay/Location/Dialog/UI/LocationDialogPopupViewModel.h"
+#include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/RoomObjects.h"
+#include "Gameplay/Online/UI/PvpHistoryPopup.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/ArenaConfigRoot.h"
 #include "Integration/CreationWalkSupport.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
@@ -114,8 +124,9 @@ protected:
         return bought;
     }
     // A guest signs in once; the double then holds the progress that edit gives it, and the client starts
-    // again.
-    void SeededGuest(const char* device, const std::function<void(PlayerProgressDto&)>& edit) {
+    // again (served root when one is given).
+    void SeededGuest(const char* device, const std::function<void(PlayerProgressDto&)>& edit,
+                     std::optional<std::vector<std::uint8_t>> root = std::nullopt) {
         // A finished stage and a raised level upload a portrait.
         UseTheClientsImageService();
         StartAsGuest(device, std::nullopt);
@@ -125,6 +136,7 @@ protected:
         ASSERT_TRUE(account.has_value());
         address = *account;
         ASSERT_TRUE(server.EditProgress(address, edit));
+        if (root) server.SetConfigRoot(*root);
         Restart();
     }
     void Restart() {
@@ -167,6 +179,130 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() == State::InRoom; }, 600))
             << testing::PrintToString(Errors());
         ASSERT_TRUE(FramesUntil([&] { return joined.IsCompleted(); }, 100));
+    }
+    // The world map's Arena point, then the PvP history's battle button, as a player enters the arena. A
+    // first entry plays the strategies tour: the player puts a skill in the strategy and closes the screen.
+    void EnterTheArenaThroughTheMap() {
+        using Gameplay::Lobby::Map::UI::MapPopupView;
+        MapPopupView* map = nullptr;
+        ASSERT_TRUE(FramesUntil(
+            [&] { return Core::App::UIManager() && (map = Shown<MapPopupView>("MapWindow")) != nullptr; },
+            4000))
+            << testing::PrintToString(Errors());
+        Gameplay::Lobby::Map::UI::PinnedMapLocationView* point = nullptr;
+        for (const auto& pinned : map->pinnedMapLocationViews)
+            if (pinned.Get() &&
+                pinned->PinnedLocationType() == Gameplay::Lobby::Map::PinnedLocationType::Arena)
+                point = pinned.Get();
+        ASSERT_NE(point, nullptr);
+        Tap(point->button.Get());
+        if (HasFatalFailure()) return;
+        using Gameplay::Online::UI::PvpHistoryPopupView;
+        using Gameplay::Online::UI::PvpHistoryPopupViewModel;
+        PvpHistoryPopupView* history = nullptr;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                return (history = Shown<PvpHistoryPopupView>(PvpHistoryPopupViewModel::ViewId)) != nullptr;
+            },
+            400))
+            << testing::PrintToString(Errors());
+        Tap(history->_openButtons.Get());
+        if (HasFatalFailure()) return;
+        using Gameplay::Lobby::Skills::UI::Strategies::StrategiesPopupView;
+        using Gameplay::Lobby::Skills::UI::Strategies::StrategiesPopupViewModel;
+        auto rooms = GameplayServices::OnlineRoomsManager();
+        int frame = 0;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                if (auto* strategies = Shown<StrategiesPopupView>(StrategiesPopupViewModel::ViewId)) {
+                    auto screen = strategies->Target() ? strategies->Target()->ActiveScreen() : nullptr;
+                    auto strategy = screen ? screen->SelectedStrategy() : nullptr;
+                    if (strategy && strategy->Skills().empty()) {
+                        const auto shown = screen->ShownInventory();
+                        if (!shown.empty()) screen->AddSkillToStrategySlot(shown.front()->SkillData());
+                    } else if (strategy) {
+                        for (const auto& button : strategies->closeButtons)
+                            if (auto* live = button.Get()) live->Press();
+                    }
+                }
+                // The arena's first visit tells its hint in a dialog: the player taps it through.
+                using Gameplay::Location::Dialog::LocationDialogPopupView;
+                using Gameplay::Location::Dialog::LocationDialogPopupViewModel;
+                ++frame;
+                if (auto* dialog = Shown<LocationDialogPopupView>(LocationDialogPopupViewModel::ViewId);
+                    dialog && frame % 12 == 0)
+                    for (const auto& button : dialog->closeButtons)
+                        if (auto* live = button.Get(); live && live->OnClick().ListenerCount() > 0) {
+                            live->Press();
+                            break;
+                        }
+                // The day's check-in shows over the room: its reward is taken.
+                using Gameplay::DailyCheckIn::UI::DailyCheckInPopupView;
+                using Gameplay::DailyCheckIn::UI::DailyRewardPopupView;
+                auto* checkIn = Shown<DailyCheckInPopupView>(DailyCheckInPopupView::ScreenId);
+                auto* reward = Shown<DailyRewardPopupView>(DailyRewardPopupView::ScreenId);
+                for (auto* get : {checkIn ? checkIn->_getButton.Get() : nullptr,
+                                  reward ? reward->_getButton.Get() : nullptr})
+                    if (get && get->GetGameObject()->ActiveInHierarchy() &&
+                        get->OnClick().ListenerCount() > 0 && frame % 12 == 6)
+                        get->Press();
+                return rooms->CurrentState.Value() == State::InRoom && rooms->IsInArena() &&
+                       !Core::App::UIManager()->IsInputBlockedByUI();
+            },
+            1200))
+            << CurrentState() << " blocked by "
+            << testing::PrintToString(Core::App::UIManager()->BlockingElementIds()) << " "
+            << testing::PrintToString(LastLines());
+    }
+    // The player is taken next to the named object and presses the button that the HUD's interact panel
+    // shows for it.
+    void PressTheInteractButtonAt(const std::string& name) {
+        using Core::Gameplay::InteractionSystem::Interactable;
+        Interactable* point = nullptr;
+        for (auto* found : Engine::Object::FindObjectsOfType<Interactable>(false))
+            if (found->GetGameObject()->Name() == name) point = found;
+        ASSERT_NE(point, nullptr) << name;
+        auto* player = GameplayServices::ActorManager()->GetPlayerActor();
+        ASSERT_NE(player, nullptr);
+        using Gameplay::Location::UI::InteractButton;
+        using Gameplay::Location::UI::InteractTriggerPanel;
+        // The HUD shows its panel before the player comes in reach.
+        ASSERT_TRUE(FramesUntil(
+            [&] { return Shown<InteractTriggerPanel>(InteractTriggerPanel::Id) != nullptr; }, 200));
+        player->SceneObject()->GetTransform()->SetPosition(point->GetTransform()->Position());
+        Engine::Button* shown = nullptr;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                auto* panel = Shown<InteractTriggerPanel>(InteractTriggerPanel::Id);
+                auto* root = panel && panel->Target() == point ? panel->_buttonRoot.Get() : nullptr;
+                if (!root) return false;
+                for (auto* button : root->GetGameObject()->GetComponentsInChildren<InteractButton>())
+                    if (auto* press = button->button.Get(); press &&
+                                                            button->GetGameObject()->ActiveInHierarchy() &&
+                                                            press->OnClick().ListenerCount() > 0)
+                        shown = press;
+                return shown != nullptr;
+            },
+            200))
+            << "no interact button for " << name << " " << testing::PrintToString(LastLines());
+        Tap(shown);
+    }
+    // The session's player look holds each of looks.
+    void ExpectTheSessionsLook(const Looks& looks) {
+        auto look = std::dynamic_pointer_cast<Gameplay::Customization::CustomizationInfo>(
+            GameplayServices::PlayerInfo()->TryCustomizationInfo());
+        ASSERT_NE(look, nullptr);
+        for (const auto& [customization, modifier] : looks) {
+            auto* entity = look->CustomizationByID(customization);
+            ASSERT_NE(entity, nullptr) << customization;
+            ASSERT_NE(entity->SelectedModifier(), nullptr) << customization;
+            EXPECT_EQ(entity->SelectedModifier()->Id(), modifier) << customization;
+        }
+    }
+    std::size_t Joins() const {
+        const auto calls = server.Calls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const auto& call) { return call.CommandName == "JoinArenaCommand"; });
     }
     std::vector<std::string> LastLines() const {
         auto lines = log->Lines();
@@ -238,15 +374,8 @@ TEST_F(CustomizationStagesRunTest, TheBodyStageStoresTheChangedBodySkinAndPaidCl
         << CurrentState() << " " << testing::PrintToString(LastLines());
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_FALSE(log->Contains("StartCreation Body"));
-    auto look = std::dynamic_pointer_cast<Gameplay::Customization::CustomizationInfo>(
-        GameplayServices::PlayerInfo()->TryCustomizationInfo());
-    ASSERT_NE(look, nullptr);
-    for (const auto& [customization, modifier] : stored) {
-        auto* entity = look->CustomizationByID(customization);
-        ASSERT_NE(entity, nullptr) << customization;
-        ASSERT_NE(entity->SelectedModifier(), nullptr) << customization;
-        EXPECT_EQ(entity->SelectedModifier()->Id(), modifier) << customization;
-    }
+    ExpectTheSessionsLook(stored);
+    if (HasFatalFailure()) return;
     // The shapes' blends: slim 0.1 / 0.0, strong 0.8 / 0.2.
     const bool strong = stored["body_shape"] == "strong";
     EXPECT_NEAR(view->Muscle(), strong ? 0.8f : 0.1f, 1e-4f);
@@ -297,31 +426,25 @@ TEST_F(CustomizationStagesRunTest, TheWeaponStageRevealsItsWeaponAndItsConfirmBu
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(CustomizationStagesRunTest, TheArenasMirrorChangesTheLookAtTheLaterPricesAndLeavesForAFreshJoin) {
+TEST_F(CustomizationStagesRunTest, TheArenasMirrorChangesTheLookAtTheLaterPricesAndJoinsTheArenaAgain) {
     const Looks before{{"body_shape", "slim"}, {"skin_color", "pale"}, {"hair_long", "hair_short"}};
-    SeededGuest("b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2", [&](PlayerProgressDto& progress) {
-        Character(progress, 3, before, {"location1", "location2_00", "location2_01"});
-    });
+    SeededGuest(
+        "b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2",
+        [&](PlayerProgressDto& progress) {
+            Character(progress, 3, before, {"location1", "location2_00", "location2_01"});
+        },
+        ArenaForNewcomers());
     if (HasFatalFailure()) return;
-    // Past the pier the character starts in the lobby.
+    // Past the pier the character starts in the lobby; its map's Arena point leads into the arena.
     WalkCreationStages();
-    JoinTheArenaFromTheLobby();
+    EnterTheArenaThroughTheMap();
     if (HasFatalFailure()) return;
     auto rooms = GameplayServices::OnlineRoomsManager();
+    const auto joinsBefore = Joins();
 
-    // The player walks up to the mirror and uses it.
-    Core::Gameplay::InteractionSystem::Interactable* mirror = nullptr;
-    for (auto* found :
-         Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactable>(false))
-        if (found->GetGameObject()->Name() == Gameplay::Online::RoomObjects::MirrorName) mirror = found;
-    ASSERT_NE(mirror, nullptr);
-    const auto interactors =
-        Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactor>(false);
-    ASSERT_FALSE(interactors.empty());
-    auto* player = interactors.front();
-    player->GetTransform()->SetPosition(mirror->GetTransform()->Position());
-    for (int i = 0; i < 5; ++i) Frame();
-    player->Interact(mirror);
+    // The player walks up to the mirror and presses the button the HUD shows for it.
+    PressTheInteractButtonAt(Gameplay::Online::RoomObjects::MirrorName);
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(StageRuns("Recustomize")) << testing::PrintToString(Errors());
     ASSERT_TRUE(StageCompletes()) << testing::PrintToString(Errors());
@@ -336,8 +459,15 @@ TEST_F(CustomizationStagesRunTest, TheArenasMirrorChangesTheLookAtTheLaterPrices
     EXPECT_EQ(Bought(),
               (std::vector<std::string>{"body_shape again", "skin_color again", "hair_long again"}));
     EXPECT_EQ(GoldOf(*progress), Gold - 20);
-    // The changed look needs a fresh join: the player leaves the arena.
-    EXPECT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() != State::InRoom; }, 200));
+
+    // The changed look needs a fresh join: the player leaves the arena and joins it again.
+    ASSERT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() != State::InRoom; }, 200));
+    ASSERT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() == State::InRoom; }, 1200))
+        << CurrentState() << " " << testing::PrintToString(LastLines());
+    EXPECT_TRUE(rooms->IsInArena());
+    EXPECT_EQ(Joins(), joinsBefore + 1) << "the double sees the rejoin";
+    // The arena's character wears the stored look.
+    ExpectTheSessionsLook(picks);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

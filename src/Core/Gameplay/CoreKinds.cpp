@@ -350,8 +350,10 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "Core.Gameplay.Actions.SetActorStateAction");
     registry.Object<Core::Gameplay::InteractionSystem::Actions::SetPursuingTargetAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>("SetPursuingTargetAction");
-    registry.Object<Core::Gameplay::InteractionSystem::InteractableTemplateVisual,
-                    Core::Gameplay::InteractionSystem::IInteractableVisual>("InteractableTemplateVisual");
+    registry
+        .Object<Core::Gameplay::InteractionSystem::InteractableTemplateVisual,
+                Core::Gameplay::InteractionSystem::IInteractableVisual>("InteractableTemplateVisual")
+        .Field("m_template", &Core::Gameplay::InteractionSystem::InteractableTemplateVisual::m_template);
     registry.Object<Core::Gameplay::InteractionSystem::InteractionPriceTemplateVisual,
                     Core::Gameplay::InteractionSystem::IInteractableVisual>("InteractionPriceTemplateVisual");
     registry.Object<Core::Gameplay::InteractionSystem::Actions::ExecuteInteractionAction,

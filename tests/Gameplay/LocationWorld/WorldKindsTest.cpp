@@ -348,6 +348,12 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
         {"LocationTriggers",
          {{"locationId", "location_arena"}},
          [](GameObject* o, void* m) { EXPECT_EQ(As<LocationTriggers>(o, m)->locationId, "location_arena"); }},
+        {"InteractableTemplateVisual",
+         {{"m_template", 7}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::InteractionSystem::InteractableTemplateVisual>(o, m)->m_template,
+                       7);
+         }},
         {"UnionInteractableTemplateVisual",
          {{"m_unionAvailableTemplate", 11}, {"m_unionUnavailableTemplate", 12}, {"m_networkPlayer", point}},
          [](GameObject* o, void* m) {
