@@ -595,8 +595,9 @@ TEST_F(BattleRoadRunTest, TheGuestsFighterIsTheModelOfItsClanEntityWearingItsLoo
     // Applied once at the start and not followed.
     EXPECT_EQ(lookView->Target(), nullptr);
     const int level = look->LookLevel();
-    EXPECT_EQ(model->GetTransform()->Find("Glasses")->GetGameObject()->ActiveSelf(), level >= 1) << level;
-    EXPECT_EQ(model->GetTransform()->Find("Belt")->GetGameObject()->ActiveSelf(), level >= 5) << level;
+    // The shipped configuration unlocks the glasses at level 3 and the belt at 4.
+    EXPECT_EQ(model->GetTransform()->Find("Glasses")->GetGameObject()->ActiveSelf(), level >= 3) << level;
+    EXPECT_EQ(model->GetTransform()->Find("Belt")->GetGameObject()->ActiveSelf(), level >= 4) << level;
     auto* belt =
         model->GetTransform()->Find("SectSignBelt")->GetGameObject()->GetComponent<Engine::MeshRenderer>();
     if (look->LookSectId() > 0) {
