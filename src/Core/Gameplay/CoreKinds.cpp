@@ -2,6 +2,7 @@
 
 #include "Core/Animation/Ragdoll.h"
 #include "Core/BuildFlavours/BuildFlavourMarkers.h"
+#include "Core/Effects/EffectsController.h"
 #include "Core/Effects/FogZones.h"
 #include "Core/Effects/VisualEffects.h"
 #include "Core/Gameplay/Actions/ActionsSequence.h"
@@ -21,7 +22,9 @@
 #include "Core/Gameplay/EventActionSystem/EventHandleRepeater.h"
 #include "Core/Gameplay/EventActionSystem/EventHandlerProviders.h"
 #include "Core/Gameplay/EventActionSystem/MonoEventHandler.h"
+#include "Core/Gameplay/Fields/ActorConfigProviders.h"
 #include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
+#include "Core/Gameplay/Fields/Values.h"
 #include "Core/Gameplay/GameplaySystem/Actions/Effects/GameplayEffectActions.h"
 #include "Core/Gameplay/GameplaySystem/Actions/Effects/TagEffectActions.h"
 #include "Core/Gameplay/GameplaySystem/Actions/LocationGameplayActions.h"
@@ -45,7 +48,9 @@
 #include "Core/Gameplay/States/Movement/FlyingToCameraMovementStateHandler.h"
 #include "Core/Gameplay/States/Movement/LookAtPlayerControllerStateHandler.h"
 #include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
+#include "Core/Gameplay/States/State.h"
 #include "Core/Gameplay/States/StateHandlers.h"
+#include "Core/Gameplay/States/StatesController.h"
 #include "Core/Graphics/BenchmarkFramerateTest.h"
 #include "Core/Media/AudioManager.h"
 #include "Core/Media/PlayerMusicZone.h"
@@ -77,20 +82,45 @@ void ReadFog(T& holder, const Engine::JsonNode& value, Engine::World::LoadContex
     holder._fogSettings = fog ? *fog : Core::Effects::FogSettings{};
 }
 
+// An actor state by its name.
+States::StateNames ReadStateName(const Engine::JsonNode& element) {
+    const auto name = element.As<std::string>();
+    for (int state = 0; state <= static_cast<int>(States::StateNames::Ready); ++state)
+        if (States::ToString(static_cast<States::StateNames>(state)) == name)
+            return static_cast<States::StateNames>(state);
+    element.Fail("unknown state '" + name + "'");
+}
+
+std::vector<States::StateNames> ReadStateNames(const Engine::JsonNode& value) {
+    std::vector<States::StateNames> states;
+    for (const auto& element : value.Elements()) states.push_back(ReadStateName(element));
+    return states;
+}
+
 // A list of actor states by their names.
 template <class T>
 void ReadStates(T& holder, const Engine::JsonNode& value, Engine::World::LoadContext&) {
-    holder._states.clear();
-    for (const auto& element : value.Elements()) {
-        const auto name = element.template As<std::string>();
-        bool known = false;
-        for (int state = 0; state <= static_cast<int>(States::StateNames::Ready) && !known; ++state)
-            if (States::ToString(static_cast<States::StateNames>(state)) == name) {
-                holder._states.push_back(static_cast<States::StateNames>(state));
-                known = true;
-            }
-        if (!known) element.Fail("unknown state '" + name + "'");
-    }
+    holder._states = ReadStateNames(value);
+}
+
+// One actor state by its name.
+template <class T>
+auto StateField(States::StateNames T::*member) {
+    return [member](T& holder, const Engine::JsonNode& value, Engine::World::LoadContext&) {
+        holder.*member = ReadStateName(value);
+    };
+}
+
+// An actor held by its interface, written as a reference to the object that carries the Actor.
+template <class T>
+auto ActorReference(ActorSystem::IActor* T::*member) {
+    return [member](T& holder, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+        holder.*member = nullptr;
+        if (value.IsNull()) return;
+        context.Defer([&holder, member, value, &context] {
+            holder.*member = Engine::World::AsReferenced<ActorSystem::Actor>(context.Resolve(value), value);
+        });
+    };
 }
 
 void RegisterInteraction(KindRegistry& registry) {
@@ -138,6 +168,9 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry.Object<Core::Effects::FogSettings>("FogSettings")
         .Field("fogColor", &Core::Effects::FogSettings::fogColor)
         .Field("fogDensity", &Core::Effects::FogSettings::fogDensity);
+    // A location's own effects: the fog it puts back when a fog zone lets go.
+    registry.Object<Core::Effects::EffectsController, Core::Effects::IEffectsController>("EffectsController")
+        .Setter("_fogSettings", ReadFog<Core::Effects::EffectsController>);
     registry.Component<Core::Effects::CameraFogEffect>("CameraFogEffect")
         .Setter("_fogSettings", ReadFog<Core::Effects::CameraFogEffect>)
         .Field("_camera", &Core::Effects::CameraFogEffect::_camera);
@@ -228,7 +261,8 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "TimeRandomDelayAction");
     registry.Component<Core::Gameplay::ActorChangers::RandomIdleAnimationBehaviour>(
         "RandomIdleAnimationBehaviour");
-    registry.Component<Core::Gameplay::ActorSystem::Actor>("Actor");
+    registry.Component<Core::Gameplay::ActorSystem::Actor>("Actor").Field(
+        "_states", &Core::Gameplay::ActorSystem::Actor::_states);
     registry.Component<Core::Gameplay::ActorSystem::ActorLocalChanger>("ActorLocalChanger")
         .Setter("_actions", ReadSequence<Core::Gameplay::ActorSystem::ActorLocalChanger>)
         .Field("_actionRate", &Core::Gameplay::ActorSystem::ActorLocalChanger::_actionRate);
@@ -265,6 +299,21 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry
         .Component<Core::Gameplay::Fields::LocationBattlePositionContainer>("LocationBattlePositionContainer")
         .Field("positions", &Core::Gameplay::Fields::LocationBattlePositionContainer::positions);
+    registry
+        .Object<Core::Gameplay::Fields::ActorConfigRewardProvider, Core::Gameplay::Fields::IItemsValue>(
+            "ActorConfigRewardProvider")
+        .Setter("actor", ActorReference(&Core::Gameplay::Fields::ActorConfigRewardProvider::actor));
+    // Items by their ids: [{"id": "gold", "count": 10}].
+    registry.Object<Core::Gameplay::Fields::ItemsValue, Core::Gameplay::Fields::IItemsValue>("ItemsValue")
+        .Setter("m_items", [](Core::Gameplay::Fields::ItemsValue& items, const Engine::JsonNode& value,
+                              Engine::World::LoadContext& context) {
+            items.m_items.clear();
+            for (const auto& element : value.Elements()) {
+                std::int32_t count = 0;
+                Engine::World::ReadValue(count, element["count"], context);
+                items.m_items.emplace_back(element["id"].As<std::string>(), count);
+            }
+        });
     registry.Object<Core::Gameplay::GameplaySystem::Actions::Effects::BattleSkillVFXSpawnAction,
                     Core::Gameplay::Actions::IAction>("BattleSkillVFXSpawnAction");
     registry.Object<Core::Gameplay::GameplaySystem::Actions::Effects::VFXDespawnAction,
@@ -278,30 +327,45 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "BattleAction", [e = services.locationActions] {
             return std::make_shared<Core::Gameplay::GameplaySystem::Actions::BattleAction>(e);
         });
-    registry.Object<Core::Gameplay::GameplaySystem::Actions::ConfirmActionActivationAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>(
-        "ConfirmActionActivationAction", [e = services.locationActions] {
-            return std::make_shared<Core::Gameplay::GameplaySystem::Actions::ConfirmActionActivationAction>(
-                e);
-        });
+    registry
+        .Object<Core::Gameplay::GameplaySystem::Actions::ConfirmActionActivationAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>(
+            "ConfirmActionActivationAction",
+            [e = services.locationActions] {
+                return std::make_shared<
+                    Core::Gameplay::GameplaySystem::Actions::ConfirmActionActivationAction>(e);
+            })
+        .Field("m_actor", &Core::Gameplay::GameplaySystem::Actions::ConfirmActionActivationAction::m_actor);
     registry.Object<Core::Gameplay::GameplaySystem::Actions::ImpactAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>("ImpactAction");
-    registry.Object<Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>(
-        "SendInteractionCommandAction", [e = services.locationActions] {
-            return std::make_shared<Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction>(e);
-        });
+    registry
+        .Object<Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>(
+            "SendInteractionCommandAction",
+            [e = services.locationActions] {
+                return std::make_shared<
+                    Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction>(e);
+            })
+        .Field("_actor", &Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction::_actor)
+        .Field("_changeState",
+               &Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction::_changeState)
+        .Setter("_state",
+                StateField(&Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction::_state));
     registry.Object<Core::Gameplay::GameplaySystem::Actions::SetPlayerControllerEnableAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>(
         "SetPlayerControllerEnableAction", [e = services.locationActions] {
             return std::make_shared<Core::Gameplay::GameplaySystem::Actions::SetPlayerControllerEnableAction>(
                 e);
         });
-    registry.Object<Core::Gameplay::GameplaySystem::Actions::UseSkillAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>(
-        "UseSkillAction", [e = services.locationActions] {
-            return std::make_shared<Core::Gameplay::GameplaySystem::Actions::UseSkillAction>(e);
-        });
+    registry
+        .Object<Core::Gameplay::GameplaySystem::Actions::UseSkillAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>(
+            "UseSkillAction",
+            [e = services.locationActions] {
+                return std::make_shared<Core::Gameplay::GameplaySystem::Actions::UseSkillAction>(e);
+            })
+        .Field("_skillId", &Core::Gameplay::GameplaySystem::Actions::UseSkillAction::_skillId)
+        .Field("_actor", &Core::Gameplay::GameplaySystem::Actions::UseSkillAction::_actor);
     registry.Object<Core::Gameplay::GameplaySystem::Actions::MoveToInteractionAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>("MoveToInteractionAction");
     registry.Object<Core::Gameplay::GameplaySystem::Actions::ShowRecustomizePopupAction,
@@ -321,21 +385,34 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "ShowAmuletPurchaseAction", [e = services.rewards] {
             return std::make_shared<Core::Gameplay::GameplaySystem::Actions::ShowAmuletPurchaseAction>(e);
         });
-    registry.Object<Core::Gameplay::GameplaySystem::Actions::ShowLootboxPurchaseAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>(
-        "ShowLootboxPurchaseAction", [e = services.rewards] {
-            return std::make_shared<Core::Gameplay::GameplaySystem::Actions::ShowLootboxPurchaseAction>(e);
-        });
-    registry.Object<Core::Gameplay::GameplaySystem::Actions::ShowRewardAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>(
-        "ShowRewardAction", [e = services.rewards] {
-            return std::make_shared<Core::Gameplay::GameplaySystem::Actions::ShowRewardAction>(e);
-        });
-    registry.Object<Core::Gameplay::GameplaySystem::Actions::TakeRewardAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>(
-        "TakeRewardAction", [e = services.rewards] {
-            return std::make_shared<Core::Gameplay::GameplaySystem::Actions::TakeRewardAction>(e);
-        });
+    registry
+        .Object<Core::Gameplay::GameplaySystem::Actions::ShowLootboxPurchaseAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>(
+            "ShowLootboxPurchaseAction",
+            [e = services.rewards] {
+                return std::make_shared<Core::Gameplay::GameplaySystem::Actions::ShowLootboxPurchaseAction>(
+                    e);
+            })
+        .Field("m_items", &Core::Gameplay::GameplaySystem::Actions::ShowLootboxPurchaseAction::m_items)
+        .Field("m_openForPurchase",
+               &Core::Gameplay::GameplaySystem::Actions::ShowLootboxPurchaseAction::m_openForPurchase);
+    registry
+        .Object<Core::Gameplay::GameplaySystem::Actions::ShowRewardAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>(
+            "ShowRewardAction",
+            [e = services.rewards] {
+                return std::make_shared<Core::Gameplay::GameplaySystem::Actions::ShowRewardAction>(e);
+            })
+        .Field("m_items", &Core::Gameplay::GameplaySystem::Actions::ShowRewardAction::m_items);
+    registry
+        .Object<Core::Gameplay::GameplaySystem::Actions::TakeRewardAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>(
+            "TakeRewardAction",
+            [e = services.rewards] {
+                return std::make_shared<Core::Gameplay::GameplaySystem::Actions::TakeRewardAction>(e);
+            })
+        .Field("m_items", &Core::Gameplay::GameplaySystem::Actions::TakeRewardAction::m_items)
+        .Field("m_notify", &Core::Gameplay::GameplaySystem::Actions::TakeRewardAction::m_notify);
     registry.Component<Core::Gameplay::Impact::Impactable>("Impactable");
     registry.Component<Core::Gameplay::Impact::ImpactableCollider>("ImpactableCollider");
     registry.Component<Core::Gameplay::Impact::Impactor>("Impactor");
@@ -344,8 +421,11 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
                     Core::Gameplay::InteractionSystem::IInteractionAction>("PursueOrAlertByDistanceAction");
     registry.Object<Core::Gameplay::InteractionSystem::Actions::ResetPursuingTargetAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>("ResetPursuingTargetAction");
-    registry.Object<Core::Gameplay::InteractionSystem::Actions::SetActorStateAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>("SetActorStateAction");
+    registry
+        .Object<Core::Gameplay::InteractionSystem::Actions::SetActorStateAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>("SetActorStateAction")
+        .Setter("_state",
+                StateField(&Core::Gameplay::InteractionSystem::Actions::SetActorStateAction::_state));
     registry.Object<Core::Gameplay::Actions::SetActorStateAction, Core::Gameplay::Actions::IAction>(
         "Core.Gameplay.Actions.SetActorStateAction");
     registry.Object<Core::Gameplay::InteractionSystem::Actions::SetPursuingTargetAction,
@@ -354,8 +434,14 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         .Object<Core::Gameplay::InteractionSystem::InteractableTemplateVisual,
                 Core::Gameplay::InteractionSystem::IInteractableVisual>("InteractableTemplateVisual")
         .Field("m_template", &Core::Gameplay::InteractionSystem::InteractableTemplateVisual::m_template);
-    registry.Object<Core::Gameplay::InteractionSystem::InteractionPriceTemplateVisual,
-                    Core::Gameplay::InteractionSystem::IInteractableVisual>("InteractionPriceTemplateVisual");
+    using PriceVisual = Core::Gameplay::InteractionSystem::InteractionPriceTemplateVisual;
+    registry
+        .Object<PriceVisual, Core::Gameplay::InteractionSystem::IInteractableVisual>(
+            "InteractionPriceTemplateVisual")
+        .Field("m_defaultTemplate", &PriceVisual::m_defaultTemplate)
+        .Field("m_skillPriceTemplate", &PriceVisual::m_skillPriceTemplate)
+        .Field("m_bloodPriceTemplate", &PriceVisual::m_bloodPriceTemplate)
+        .Setter("m_actor", ActorReference(&PriceVisual::m_actor));
     registry.Object<Core::Gameplay::InteractionSystem::Actions::ExecuteInteractionAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>("ExecuteInteractionAction");
     registry.Object<Core::Gameplay::InteractionSystem::Actions::FireEventAction,
@@ -407,6 +493,17 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
                     Core::Gameplay::States::IStateHandler>("NavMeshMovementStateHandler");
     registry.Object<Core::Gameplay::States::Movement::NavMeshPursueStateHandler,
                     Core::Gameplay::States::IStateHandler>("NavMeshPursueStateHandler");
+    registry.Object<Core::Gameplay::States::State, Core::Gameplay::States::IState>("State")
+        .Setter("_name", StateField(&Core::Gameplay::States::State::_name))
+        .Setter("_lockTransitions",
+                [](Core::Gameplay::States::State& state, const Engine::JsonNode& value,
+                   Engine::World::LoadContext&) { state._lockTransitions = ReadStateNames(value); })
+        .Field("_handlers", &Core::Gameplay::States::State::_handlers);
+    registry
+        .Object<Core::Gameplay::States::StatesController, Core::Gameplay::States::IStatesController>(
+            "StatesController")
+        .Setter("_default", StateField(&Core::Gameplay::States::StatesController::_default))
+        .Field("_states", &Core::Gameplay::States::StatesController::_states);
     registry.Object<Core::Gameplay::States::StateChangeEditorEventActionHandler,
                     Core::Gameplay::States::IStateHandler>("StateChangeEditorEventActionHandler");
     registry

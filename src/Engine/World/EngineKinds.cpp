@@ -84,7 +84,11 @@ void RegisterEngineKinds(KindRegistry& registry) {
     registry.Component<SplineContainer>("SplineContainer");
     registry.Component<SpriteRenderer>("SpriteRenderer");
     registry.Component<Animation>("Animation");
-    registry.Component<PlayableDirector>("PlayableDirector");
+    registry.Component<PlayableDirector>("PlayableDirector")
+        .Setter("playableAsset", [](PlayableDirector& director, const JsonNode& value, LoadContext&) {
+            // The clip by its name and length in seconds: {"name": "intro", "length": 2}.
+            director.playableAsset = {value["name"].As<std::string>(), value["length"].As<double>()};
+        });
     registry.Component<VideoPlayer>("VideoPlayer");
     registry.Component<VirtualCamera>("VirtualCamera");
 }

@@ -1,5 +1,9 @@
 #include "Gameplay/Location/LocationKinds.h"
 
+#include <memory>
+#include <utility>
+
+#include "Core/Effects/IEffectsController.h"
 #include "Engine/World/KindFields.h"
 #include "Gameplay/Location/Checkpoints/SetLocationCheckpointAction.h"
 #include "Gameplay/Location/Dialog/ActorVisual/ActorVisualBase.h"
@@ -15,7 +19,13 @@ void RegisterLocationKinds(Engine::World::KindRegistry& registry,
                            const std::shared_ptr<Dialog::ICompleteLocationEnvironment>& completeLocation) {
     using PointOfInterest::LocationPointOfInterest;
     using PointOfInterest::LocationSpawnPointsContainer;
-    registry.Component<LocationController>("LocationController");
+    registry.Component<LocationController>("LocationController")
+        .Setter("m_effectsController", [](LocationController& controller, const Engine::JsonNode& value,
+                                          Engine::World::LoadContext& context) {
+            std::shared_ptr<Core::Effects::IEffectsController> effects;
+            Engine::World::ReadValue(effects, value, context);
+            controller.SetEffectsController(std::move(effects));
+        });
     registry.Component<LocationSpawnPointsContainer>("LocationSpawnPointsContainer")
         .Field("_points", &LocationSpawnPointsContainer::_points);
     registry.Component<LocationPointOfInterest>("LocationPointOfInterest")
@@ -32,7 +42,8 @@ void RegisterLocationKinds(Engine::World::KindRegistry& registry,
         .Object<Dialog::CompleteLocationAction, Core::Gameplay::InteractionSystem::IInteractionAction>(
             "CompleteLocationAction",
             Engine::World::WithService<Dialog::CompleteLocationAction>(completeLocation))
-        .Field("_actor", &Dialog::CompleteLocationAction::_actor);
+        .Field("_actor", &Dialog::CompleteLocationAction::_actor)
+        .Field("_stayOnLocation", &Dialog::CompleteLocationAction::_stayOnLocation);
 }
 
 }  // namespace Gameplay::Location

@@ -192,8 +192,8 @@ void LocationWorld::Register() {
         HunterFactory, [environment = environments.locationActions](Engine::Transform* parent) {
             return ActorPrefabs::MakeEnemy(HunterFactory, parent, environment);
         });
-    SecondStoryLocation::Register(environments);
-    ThirdStoryLocation::Register(environments);
+    SecondStoryLocation::Register(files);
+    ThirdStoryLocation::Register(files);
 }
 
 std::vector<std::string> LocationWorld::SceneNames() {

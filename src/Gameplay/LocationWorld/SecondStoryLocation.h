@@ -5,16 +5,19 @@
 // signpost's controls help, the ferry that finishes the part and crosses to the pier) and "location2_01"
 // (the pier: a lootbox stand, the tavern's unique goods, the lighthouse's look over the bay, the boat that
 // finishes the part and goes back to the lobby).
-// Their scenes and triggers objects, and the actors' visuals with their interactions, as prefab factories
-// under the keys the addressable catalogue and the location module configuration name; the actors'
-// places and records come from the configuration root.
+// Their scenes, triggers objects and actors are world files (assets/world) under the keys the addressable
+// catalogue and the location module configuration name; the actors' places and records come from the
+// configuration root.
 
+#include <memory>
 #include <string>
 #include <vector>
 
-namespace Gameplay::Location::World {
+namespace Engine::World {
+class WorldFiles;
+}
 
-struct LocationActionEnvironments;
+namespace Gameplay::Location::World {
 
 class SecondStoryLocation {
 public:
@@ -24,10 +27,8 @@ public:
     static constexpr const char* SecondPartMainScene = "location2_01_main";
     static constexpr const char* FirstPartTriggersFactory = "location2_00_triggers";
     static constexpr const char* SecondPartTriggersFactory = "location2_01_triggers";
-    // Where the ferry puts the player down on the pier.
-    static constexpr const char* SecondPartEnterPointId = "location2_01_player";
 
-    // The actors' prefab factories.
+    // The actors' prefabs.
     static constexpr const char* ChestFactory = "harbour_chest";
     static constexpr const char* SatchelFactory = "harbour_satchel";
     static constexpr const char* GateFactory = "harbour_gate";
@@ -40,21 +41,15 @@ public:
     static constexpr const char* BoatFactory = "harbour_boat";
     // The lighthouse's cinematic, made from its asset reference.
     static constexpr const char* CinematicFactory = "harbour_bay_cinematic";
-    static constexpr const char* CinematicGuid = "6a0f3c9e2b7d4e18a5c1f0d9b8e7a6c5";
-    static constexpr const char* CinematicClip = "harbour_bay";
-    static constexpr double CinematicLength = 2.0;
 
     // What the actors ask for.
     static constexpr const char* MastSkillId = "fang";
-    static constexpr const char* LootboxItemId = "coffin_common";
     static constexpr const char* ControlsTutorialId = "tutor_harbour_controls";
-    // The child names of the lighthouse: the zoom's camera and the cinematic's container.
-    static constexpr const char* ZoomCameraName = "ZoomCamera";
-    static constexpr const char* CinematicContainerName = "CinematicContainer";
 
-    // Registers the scenes and the prefab factories (again: replaced, harmless).
-    static void Register(const LocationActionEnvironments& environments);
+    // Registers the scenes and the prefabs of the files (again: replaced, harmless).
+    static void Register(const std::shared_ptr<Engine::World::WorldFiles>& files);
     static std::vector<std::string> SceneNames();
+    static std::vector<std::string> PrefabIds();
 };
 
 }  // namespace Gameplay::Location::World

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,10 +17,8 @@
 #include "Engine/SceneManager.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
+#include "Gameplay/LocationWorld/Doubles/BuiltInLocationFiles.h"
 #include "Gameplay/LocationWorld/LocationWorld.h"
-#include "Network/GameShared/Config/SharedConfigRoot.h"
-#include "Network/GameShared/Config/SharedConfigRootResult.h"
-#include "Support/ConfigRootJson.h"
 
 namespace CoreTests {
 namespace {
@@ -41,15 +36,6 @@ const RoomLocationCase RoomLocations[] = {
     {"location_arena", "room_arena", LocationWorld::ArenaMainScene, LocationWorld::ArenaTriggersFactory},
     {"location_koven", "room_sect", LocationWorld::KovenMainScene, LocationWorld::KovenTriggersFactory},
 };
-
-GameShared::Config::SharedConfigRoot CheckedInRoot() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                     std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    GameShared::Config::SharedConfigRoot root;
-    EXPECT_TRUE(GameShared::Config::SharedConfigRootResult(true, bytes, 0).TryParseConfig(root));
-    return root;
-}
 
 // Degrees as the same direction in [0, 360).
 float Direction(float degrees) {
@@ -110,24 +96,17 @@ TEST_F(RoomLocationsTest, TheLocationModuleLeadsFromEachRoomLocationToItsSceneAn
     const auto module = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault()
                             ->GetConfigOfType<Gameplay::Location::Configuration::LocationModuleConfig>();
     ASSERT_NE(module, nullptr);
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/location_module.json"));
-    const auto moduleFile = nlohmann::json::parse(in);
     for (const auto& room : RoomLocations) {
         SCOPED_TRACE(room.locationId);
-        const auto location = module->LocationConfigById(room.locationId, true);
-        ASSERT_NE(location, nullptr);
-        const auto scene = module->LocationSceneById(location->LocationSceneId(), true);
-        ASSERT_NE(scene, nullptr);
-        EXPECT_EQ(scene->LocationScenes(), std::vector<std::string>{room.scene});
-        EXPECT_EQ(scene->LocationTriggersKey(), room.triggersFactory);
+        const auto location = ModuleLocationOf(*module, room.locationId);
+        EXPECT_EQ(location.scenes, std::vector<std::string>{room.scene});
+        EXPECT_EQ(location.triggersKey, room.triggersFactory);
         EXPECT_TRUE(Engine::Addressables::AddressableAssets::Contains(room.scene));
 
         // The triggers object is made from the asset reference that the module files under that key.
-        std::string reference;
-        for (const auto& entry : moduleFile["assetsReferencesById"])
-            if (entry["Id"] == room.triggersFactory) reference = entry["AssetReference"];
-        ASSERT_FALSE(reference.empty());
-        auto made = Engine::Addressables::AddressableAssets::InstantiateAsync(reference, nullptr, false);
+        ASSERT_FALSE(location.triggersReference.empty());
+        auto made = Engine::Addressables::AddressableAssets::InstantiateAsync(location.triggersReference,
+                                                                              nullptr, false);
         Frames(2);
         ASSERT_TRUE(made.IsDone());
         auto* object = made.Result();

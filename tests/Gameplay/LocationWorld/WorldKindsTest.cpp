@@ -18,18 +18,25 @@
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/Effects/EffectsController.h"
 #include "Core/Effects/FogZones.h"
 #include "Core/Gameplay/Actions/ActionsSequence.h"
 #include "Core/Gameplay/Actions/Effects/EffectActions.h"
 #include "Core/Gameplay/Actions/Effects/SFXFireAction.h"
 #include "Core/Gameplay/Actions/IAction.h"
 #include "Core/Gameplay/Actions/ObjectActions.h"
+#include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/ActorSystem/ActorLocalChanger.h"
 #include "Core/Gameplay/Conditions/ICondition.h"
 #include "Core/Gameplay/EventActionSystem/EventHandleRepeater.h"
 #include "Core/Gameplay/EventActionSystem/EventHandlerProviders.h"
 #include "Core/Gameplay/EventActionSystem/IEventHandlerProvider.h"
+#include "Core/Gameplay/Fields/ActorConfigProviders.h"
 #include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
+#include "Core/Gameplay/Fields/Values.h"
+#include "Core/Gameplay/GameplaySystem/Actions/LocationGameplayActions.h"
+#include "Core/Gameplay/GameplaySystem/Actions/RewardInteractionActions.h"
+#include "Core/Gameplay/InteractionSystem/Actions/ActorInteractionActions.h"
 #include "Core/Gameplay/InteractionSystem/Actions/InteractableTemplateVisuals.h"
 #include "Core/Gameplay/InteractionSystem/Actions/TagInteractionActions.h"
 #include "Core/Gameplay/InteractionSystem/IInteractableVisual.h"
@@ -38,20 +45,30 @@
 #include "Core/Gameplay/InteractionSystem/InteractionFilters.h"
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Core/Gameplay/States/IStateHandler.h"
+#include "Core/Gameplay/States/State.h"
+#include "Core/Gameplay/States/StatesController.h"
 #include "Core/Media/PlayerMusicZone.h"
+#include "Engine/AssetData.h"
 #include "Engine/Audio.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Impostors.h"
 #include "Engine/LODGroup.h"
 #include "Engine/Light.h"
+#include "Engine/Timeline.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
+#include "Engine/VirtualCamera.h"
 #include "Engine/World/KindFields.h"
 #include "Engine/World/WorldFiles.h"
 #include "Gameplay/ArcadeGames/InteractionActions/ArcadeGameActions.h"
+#include "Gameplay/InteractionActions/Analitics/AnaliticsActions.h"
+#include "Gameplay/InteractionActions/CameraZoomActions.h"
+#include "Gameplay/InteractionActions/Dialogs/CinematicActions.h"
+#include "Gameplay/InteractionActions/Dialogs/TutorialStepActions.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/Dialog/Interaction/CompleteLocationAction.h"
+#include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
 #include "Gameplay/LocationWorld/LocationActionEnvironments.h"
@@ -103,6 +120,10 @@ const std::type_info* DynamicType(const Kind& kind, const std::shared_ptr<void>&
     tryRole(static_cast<States::IStateHandler*>(nullptr));
     tryRole(static_cast<EventActionSystem::IEventHandlerProvider*>(nullptr));
     tryRole(static_cast<InteractionSystem::IInteractableVisual*>(nullptr));
+    tryRole(static_cast<States::IState*>(nullptr));
+    tryRole(static_cast<States::IStatesController*>(nullptr));
+    tryRole(static_cast<Fields::IItemsValue*>(nullptr));
+    tryRole(static_cast<Core::Effects::IEffectsController*>(nullptr));
     return found;
 }
 
@@ -190,6 +211,17 @@ struct FieldCase {
     nlohmann::json pointComponents = nlohmann::json::array();
 };
 
+// The Actor and the virtual camera of the child "Point".
+Core::Gameplay::ActorSystem::Actor* PointActor(GameObject* object) {
+    return object->GetTransform()
+        ->Find("Point")
+        ->GetGameObject()
+        ->GetComponent<Core::Gameplay::ActorSystem::Actor>();
+}
+Engine::VirtualCamera* PointCamera(GameObject* object) {
+    return object->GetTransform()->Find("Point")->GetGameObject()->GetComponent<Engine::VirtualCamera>();
+}
+
 template <class T>
 T* As(GameObject* object, void* made) {
     if constexpr (std::is_base_of_v<Engine::Component, T>)
@@ -267,9 +299,10 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              EXPECT_EQ(group->maxTextureResolution, Engine::ImpostorLODGroup::TextureResolution::_512);
          }},
         {"CompleteLocationAction",
-         {{"_actor", nullptr}},
+         {{"_actor", nullptr}, {"_stayOnLocation", true}},
          [](GameObject* o, void* m) {
              EXPECT_FALSE(As<Gameplay::Location::Dialog::CompleteLocationAction>(o, m)->_actor);
+             EXPECT_TRUE(As<Gameplay::Location::Dialog::CompleteLocationAction>(o, m)->_stayOnLocation);
          }},
         {"PlayerMusicZone",
          {{"_musicId", static_cast<int>(Core::Media::MusicId::CityAmbient01)}},
@@ -574,6 +607,180 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
          [](GameObject* o, void* m) {
              EXPECT_EQ(As<Rendering::PauseAnimatorOnLOD>(o, m)->_animateMaxLodIndex, 1);
          }},
+        {"Actor",
+         {{"_states",
+           {{"kind", "StatesController"},
+            {"_default", "Hidden"},
+            {"_states", {{{"kind", "State"}, {"_name", "Main"}}, {{"kind", "State"}, {"_name", "Hidden"}}}}}}},
+         [](GameObject* o, void* m) {
+             auto* states = dynamic_cast<Core::Gameplay::States::StatesController*>(
+                 As<Core::Gameplay::ActorSystem::Actor>(o, m)->_states.get());
+             ASSERT_NE(states, nullptr);
+             EXPECT_EQ(states->_default, StateNames::Hidden);
+             ASSERT_EQ(states->_states.size(), 2u);
+             EXPECT_EQ(states->_states[1]->Id(), StateNames::Hidden);
+         }},
+        {"StatesController",
+         {{"_default", "Alert"}, {"_states", {{{"kind", "State"}, {"_name", "Alert"}}}}},
+         [](GameObject* o, void* m) {
+             auto* states = As<Core::Gameplay::States::StatesController>(o, m);
+             EXPECT_EQ(states->_default, StateNames::Alert);
+             ASSERT_EQ(states->_states.size(), 1u) << "the default Main state replaced";
+             EXPECT_EQ(states->_states[0]->Id(), StateNames::Alert);
+         }},
+        {"State",
+         {{"_name", "Pursuit"},
+          {"_lockTransitions", {"Main", "Dead"}},
+          {"_handlers", {{{"kind", "NavMeshPursueStateHandler"}}}}},
+         [](GameObject* o, void* m) {
+             auto* state = As<Core::Gameplay::States::State>(o, m);
+             EXPECT_EQ(state->_name, StateNames::Pursuit);
+             EXPECT_EQ(state->_lockTransitions, (std::vector<StateNames>{StateNames::Main, StateNames::Dead}));
+             EXPECT_EQ(state->_handlers.size(), 1u);
+         }},
+        {"ActorConfigRewardProvider",
+         {{"actor", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::Fields::ActorConfigRewardProvider>(o, m)->actor,
+                       PointActor(o));
+         },
+         {{{"kind", "Actor"}}}},
+        {"ItemsValue",
+         {{"m_items", {{{"id", "gold"}, {"count", 10}}, {{"id", "coffin_common"}, {"count", 1}}}}},
+         [](GameObject* o, void* m) {
+             const auto items = As<Core::Gameplay::Fields::ItemsValue>(o, m)->Items();
+             ASSERT_EQ(items.size(), 2u);
+             EXPECT_EQ(items[0].Id(), "gold");
+             EXPECT_EQ(items[0].Count(), 10);
+             EXPECT_EQ(items[1].Id(), "coffin_common");
+         }},
+        {"InteractionPriceTemplateVisual",
+         {{"m_defaultTemplate", 1}, {"m_skillPriceTemplate", 6}, {"m_bloodPriceTemplate", 5}, {"m_actor", point}},
+         [](GameObject* o, void* m) {
+             auto* visual = As<Core::Gameplay::InteractionSystem::InteractionPriceTemplateVisual>(o, m);
+             EXPECT_EQ(visual->m_defaultTemplate, 1);
+             EXPECT_EQ(visual->m_skillPriceTemplate, 6);
+             EXPECT_EQ(visual->m_bloodPriceTemplate, 5);
+             EXPECT_EQ(visual->m_actor, PointActor(o));
+         },
+         {{{"kind", "Actor"}}}},
+        {"SendInteractionCommandAction",
+         {{"_actor", point}, {"_changeState", true}, {"_state", "Dead"}},
+         [](GameObject* o, void* m) {
+             auto* report = As<Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction>(o, m);
+             EXPECT_EQ(report->_actor.Get(), PointActor(o));
+             EXPECT_TRUE(report->_changeState);
+             EXPECT_EQ(report->_state, StateNames::Dead);
+         },
+         {{{"kind", "Actor"}}}},
+        {"ConfirmActionActivationAction",
+         {{"m_actor", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::GameplaySystem::Actions::ConfirmActionActivationAction>(o, m)
+                           ->m_actor.Get(),
+                       PointActor(o));
+         },
+         {{{"kind", "Actor"}}}},
+        {"UseSkillAction",
+         {{"_skillId", "fang"}, {"_actor", point}},
+         [](GameObject* o, void* m) {
+             auto* skill = As<Core::Gameplay::GameplaySystem::Actions::UseSkillAction>(o, m);
+             EXPECT_EQ(skill->_skillId, "fang");
+             EXPECT_EQ(skill->_actor.Get(), PointActor(o));
+         },
+         {{{"kind", "Actor"}}}},
+        {"SetActorStateAction",
+         {{"_state", "Hidden"}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::InteractionSystem::Actions::SetActorStateAction>(o, m)->_state,
+                       StateNames::Hidden);
+         }},
+        {"ShowRewardAction",
+         {{"m_items", {{"kind", "ItemsValue"}, {"m_items", {{{"id", "blood"}, {"count", 4}}}}}}},
+         [](GameObject* o, void* m) {
+             auto* show = As<Core::Gameplay::GameplaySystem::Actions::ShowRewardAction>(o, m);
+             ASSERT_TRUE(show->m_items);
+             ASSERT_EQ(show->m_items->Items().size(), 1u);
+             EXPECT_EQ(show->m_items->Items()[0].Count(), 4);
+         }},
+        {"TakeRewardAction",
+         {{"m_items", {{"kind", "ActorConfigRewardProvider"}, {"actor", point}}}, {"m_notify", true}},
+         [](GameObject* o, void* m) {
+             auto* take = As<Core::Gameplay::GameplaySystem::Actions::TakeRewardAction>(o, m);
+             auto* reward = dynamic_cast<Core::Gameplay::Fields::ActorConfigRewardProvider*>(take->m_items.get());
+             ASSERT_NE(reward, nullptr);
+             EXPECT_EQ(reward->actor, PointActor(o));
+             EXPECT_TRUE(take->m_notify);
+         },
+         {{{"kind", "Actor"}}}},
+        {"ShowLootboxPurchaseAction",
+         {{"m_items", {{"kind", "ItemsValue"}, {"m_items", {{{"id", "coffin_common"}, {"count", 1}}}}}},
+          {"m_openForPurchase", true}},
+         [](GameObject* o, void* m) {
+             auto* offer = As<Core::Gameplay::GameplaySystem::Actions::ShowLootboxPurchaseAction>(o, m);
+             ASSERT_TRUE(offer->m_items);
+             EXPECT_EQ(offer->m_items->Items().at(0).Id(), "coffin_common");
+             EXPECT_TRUE(offer->m_openForPurchase);
+         }},
+        {"EffectsController",
+         {{"_fogSettings", {{"kind", "FogSettings"}, {"fogDensity", 0.03}}}},
+         [](GameObject* o, void* m) {
+             EXPECT_FLOAT_EQ(As<Core::Effects::EffectsController>(o, m)->_fogSettings.fogDensity, 0.03f);
+         }},
+        {"LocationController",
+         {{"m_effectsController",
+           {{"kind", "EffectsController"}, {"_fogSettings", {{"kind", "FogSettings"}, {"fogDensity", 0.02}}}}}},
+         [](GameObject* o, void* m) {
+             auto* effects = dynamic_cast<Core::Effects::EffectsController*>(
+                 As<Gameplay::Location::LocationController>(o, m)->m_effectsController);
+             ASSERT_NE(effects, nullptr);
+             EXPECT_FLOAT_EQ(effects->_fogSettings.fogDensity, 0.02f);
+         }},
+        {"AnaliticsActorAction",
+         {{"_eventId", "ItemCollected"}, {"_actor", point}},
+         [](GameObject* o, void* m) {
+             auto* report = As<Gameplay::InteractionActions::Analitics::AnaliticsActorAction>(o, m);
+             EXPECT_EQ(report->_eventId, Services::Analytics::AnalyticEventId::ItemCollected);
+             EXPECT_EQ(report->_actor.Get(), PointActor(o));
+         },
+         {{{"kind", "Actor"}}}},
+        {"ShowCameraZoomAction",
+         {{"m_virtualCamera", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Gameplay::InteractionActions::ShowCameraZoomAction>(o, m)->m_virtualCamera.Get(),
+                       PointCamera(o));
+         },
+         {{{"kind", "VirtualCamera"}}}},
+        {"HideCameraZoomAction",
+         {{"m_virtualCamera", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Gameplay::InteractionActions::HideCameraZoomAction>(o, m)->m_virtualCamera.Get(),
+                       PointCamera(o));
+         },
+         {{{"kind", "VirtualCamera"}}}},
+        {"ShowCinematicAction",
+         {{"m_cinematicContainer", point},
+          {"m_useContainerPosition", true},
+          {"m_assetReference", "6a0f3c9e2b7d4e18a5c1f0d9b8e7a6c5"}},
+         [](GameObject* o, void* m) {
+             auto* cinematic = As<Gameplay::InteractionActions::Dialogs::ShowCinematicAction>(o, m);
+             EXPECT_EQ(cinematic->m_cinematicContainer->GetGameObject()->Name(), "Point");
+             EXPECT_TRUE(cinematic->m_useContainerPosition);
+             EXPECT_EQ(cinematic->m_assetReference.AssetGUID(), "6a0f3c9e2b7d4e18a5c1f0d9b8e7a6c5");
+         }},
+        {"ShowControlsHelperAction",
+         {{"m_tutorialId", "tutor_harbour_controls"}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Gameplay::InteractionActions::Dialogs::ShowControlsHelperAction>(o, m)->m_tutorialId,
+                       "tutor_harbour_controls");
+         }},
+        {"PlayableDirector",
+         {{"playableAsset", {{"name", "harbour_bay"}, {"length", 2.5}}}},
+         [](GameObject* o, void* m) {
+             auto* director = As<Engine::PlayableDirector>(o, m);
+             EXPECT_EQ(director->PlayableAssetName(), "harbour_bay");
+             EXPECT_DOUBLE_EQ(director->Duration(), 2.5);
+         }},
     };
     std::set<std::string> covered;
     for (const auto& c : cases) {
@@ -601,6 +808,31 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
     for (const auto& name : worldKinds)
         if (!registry->Find(name).fields.empty())
             EXPECT_TRUE(covered.contains(name)) << name << " has no case";
+}
+
+TEST_F(WorldKindsTest, AnActorFieldOnAnObjectWithoutAnActorOrAStateOfNoNameFailsTheFile) {
+    const nlohmann::json point{{"ref", "point"}};
+    const struct {
+        nlohmann::json made;
+        const char* says;
+    } cases[] = {
+        {{{"kind", "ActorConfigRewardProvider"}, {"actor", point}}, "has no component"},
+        {{{"kind", "InteractionPriceTemplateVisual"}, {"m_actor", point}}, "has no component"},
+        {{{"kind", "SetActorStateAction"}, {"_state", "Asleep"}}, "unknown state 'Asleep'"},
+        {{{"kind", "StatesController"}, {"_default", "main"}}, "unknown state 'main'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.made.dump());
+        try {
+            Load({{{"name", "Made"},
+                   {"components", {{{"kind", "MadeObject"}, {"made", c.made}}}},
+                   {"children", {{{"name", "Point"}, {"id", "point"}}}}}});
+            ADD_FAILURE() << "the file loaded";
+        } catch (const Engine::DataFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(Engine::Object::FindObjectsOfType<MadeObject>(true).empty()) << "nothing is left behind";
+    }
 }
 
 // The classes of src/ that derive from a world base type, by their own name, with the file they are in.
