@@ -44,7 +44,8 @@ void RegisterRenderingKinds(Engine::World::KindRegistry& registry) {
     registry.Component<Rendering::SetDeviceInfo>("SetDeviceInfo");
     registry.Component<Rendering::SetImpostorLOD>("SetImpostorLOD");
     registry.Component<Rendering::SetImpostorsCamera>("SetImpostorsCamera");
-    registry.Component<Rendering::SetImpostorsCameraManager>("SetImpostorsCameraManager");
+    registry.Component<Rendering::SetImpostorsCameraManager>("SetImpostorsCameraManager")
+        .Field("val", &Rendering::SetImpostorsCameraManager::val);
     registry.Component<Rendering::SetImpostorsLight>("SetImpostorsLight");
     registry.Component<Rendering::SetImpostorsMainPrefab>("SetImpostorsMainPrefab");
     registry.Component<Rendering::NearCamFadeManager>("NearCamFadeManager");
@@ -55,7 +56,10 @@ void RegisterRenderingKinds(Engine::World::KindRegistry& registry) {
         .Field("_animateMaxLodIndex", &Rendering::PauseAnimatorOnLOD::_animateMaxLodIndex);
     registry.Component<Rendering::BodyPartConfigurator>("BodyPartConfigurator");
     registry.Component<Rendering::UpdateSkinnedMeshComp>("UpdateSkinnedMeshComp");
-    registry.Component<Rendering::SetBodyTypeComp>("SetBodyTypeComp");
+    registry.Component<Rendering::SetBodyTypeComp>("SetBodyTypeComp")
+        .Field("muscle", &Rendering::SetBodyTypeComp::muscle)
+        .Field("fat", &Rendering::SetBodyTypeComp::fat)
+        .Field("skinnedRenderers", &Rendering::SetBodyTypeComp::skinnedRenderers);
     registry.Component<Rendering::SetClothesColorComp>("SetClothesColorComp");
     registry.Component<Rendering::SetClothesFabricComp>("SetClothesFabricComp");
 }

@@ -113,7 +113,7 @@ TEST_F(WorldFilesTest, MakesObjectsTransformsComponentsFieldsAndReferences) {
           "steps": [{"kind": "SayStep", "text": "a"}, {"kind": "TwiceStep", "inner": {"kind": "SayStep", "text": "b"}}],
           "target": {"ref": "post"}, "partner": {"ref": "/Shed/Door"},
           "points": [{"ref": "post"}, {"ref": "/Gate/Post"}]}],
-       "children": [{"name": "Post", "id": "post", "position": [0, 0, 5]},
+       "children": [{"name": "Post", "id": "post", "position": [0, 0, 5], "tag": "Body"},
                     {"name": "Hidden", "active": false}]},
       {"name": "Shed", "children": [{"name": "Door"}]}]})");
 
@@ -128,6 +128,8 @@ TEST_F(WorldFilesTest, MakesObjectsTransformsComponentsFieldsAndReferences) {
     // The child's local position under the turned, scaled parent.
     EXPECT_NEAR(Child(gate, 0)->GetTransform()->Position().x, 1.0f + 10.0f, 1e-3f);
     EXPECT_FALSE(Child(gate, 1)->ActiveSelf());
+    EXPECT_EQ(Child(gate, 0)->Tag(), "Body");
+    EXPECT_EQ(gate->Tag(), "Untagged");
 
     auto* box = gate->GetComponent<Engine::BoxCollider>();
     ASSERT_NE(box, nullptr);

@@ -24,6 +24,7 @@
 #include "Core/Gameplay/EventActionSystem/MonoEventHandler.h"
 #include "Core/Gameplay/Fields/ActorConfigProviders.h"
 #include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
+#include "Core/Gameplay/Fields/TargetPointProviders.h"
 #include "Core/Gameplay/Fields/Values.h"
 #include "Core/Gameplay/GameplaySystem/Actions/Effects/GameplayEffectActions.h"
 #include "Core/Gameplay/GameplaySystem/Actions/Effects/TagEffectActions.h"
@@ -42,8 +43,11 @@
 #include "Core/Gameplay/InteractionSystem/InteractionFilters.h"
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Core/Gameplay/NavmeshTeleportSystem/NavmeshTeleportBehaviour.h"
+#include "Core/Gameplay/ObservationSystem/FieldOfView.h"
 #include "Core/Gameplay/ObservationSystem/IObserverInteractable.h"
+#include "Core/Gameplay/ObservationSystem/IViewPoint.h"
 #include "Core/Gameplay/ObservationSystem/Observation.h"
+#include "Core/Gameplay/ObservationSystem/RaycastField.h"
 #include "Core/Gameplay/States/Movement/FlyingForwardMovementStateHandler.h"
 #include "Core/Gameplay/States/Movement/FlyingToCameraMovementStateHandler.h"
 #include "Core/Gameplay/States/Movement/LookAtPlayerControllerStateHandler.h"
@@ -58,6 +62,8 @@
 #include "Core/Transition/AnimatorTransition.h"
 #include "Core/Transition/MonoTransition.h"
 #include "Core/Transition/TransitionsGroup.h"
+#include "Engine/Event.h"
+#include "Engine/Renderer.h"
 #include "Engine/World/KindFields.h"
 
 namespace Core::Gameplay {
@@ -82,45 +88,224 @@ void ReadFog(T& holder, const Engine::JsonNode& value, Engine::World::LoadContex
     holder._fogSettings = fog ? *fog : Core::Effects::FogSettings{};
 }
 
-// An actor state by its name.
-States::StateNames ReadStateName(const Engine::JsonNode& element) {
-    const auto name = element.As<std::string>();
+// The actor states by their names.
+std::vector<std::pair<std::string, States::StateNames>> StateNamesTable() {
+    std::vector<std::pair<std::string, States::StateNames>> names;
     for (int state = 0; state <= static_cast<int>(States::StateNames::Ready); ++state)
-        if (States::ToString(static_cast<States::StateNames>(state)) == name)
-            return static_cast<States::StateNames>(state);
-    element.Fail("unknown state '" + name + "'");
-}
-
-std::vector<States::StateNames> ReadStateNames(const Engine::JsonNode& value) {
-    std::vector<States::StateNames> states;
-    for (const auto& element : value.Elements()) states.push_back(ReadStateName(element));
-    return states;
+        names.emplace_back(States::ToString(static_cast<States::StateNames>(state)),
+                           static_cast<States::StateNames>(state));
+    return names;
 }
 
 // A list of actor states by their names.
-template <class T>
-void ReadStates(T& holder, const Engine::JsonNode& value, Engine::World::LoadContext&) {
-    holder._states = ReadStateNames(value);
+void ReadStateList(std::vector<States::StateNames>& out, const Engine::JsonNode& value,
+                   Engine::World::LoadContext&) {
+    out.clear();
+    for (const auto& element : value.Elements()) {
+        const auto name = element.template As<std::string>();
+        bool known = false;
+        for (int state = 0; state <= static_cast<int>(States::StateNames::Ready) && !known; ++state)
+            if (States::ToString(static_cast<States::StateNames>(state)) == name) {
+                out.push_back(static_cast<States::StateNames>(state));
+                known = true;
+            }
+        if (!known) element.Fail("unknown state '" + name + "'");
+    }
 }
 
-// One actor state by its name.
 template <class T>
-auto StateField(States::StateNames T::*member) {
-    return [member](T& holder, const Engine::JsonNode& value, Engine::World::LoadContext&) {
-        holder.*member = ReadStateName(value);
-    };
+void ReadStates(T& holder, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+    ReadStateList(holder._states, value, context);
 }
 
-// An actor held by its interface, written as a reference to the object that carries the Actor.
+// An editor-wired event: each entry calls a method of its target, {"target": ref, "method": name} (and
+// "argument" for GameObject.SetActive). The calls stay wired for the event's life.
+void ReadCalls(Engine::Event<>& event, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+    for (const auto& call : value.Elements()) {
+        const auto method = call["method"].As<std::string>();
+        const auto target = call["target"];
+        if (method == "GameObject.SetActive") {
+            const bool active = call["argument"].As<bool>();
+            context.Defer([&event, &context, target, active] {
+                const Engine::Ref<Engine::GameObject> object(context.Resolve(target));
+                event
+                    .Subscribe([object, active] {
+                        if (auto* o = object.Get()) o->SetActive(active);
+                    })
+                    .Release();
+            });
+        } else if (method == "RollingSkullsFX.Activate" || method == "RollingSkullsFX.Deactivate") {
+            const bool activate = method.ends_with("Activate") && !method.ends_with("Deactivate");
+            context.Defer([&event, &context, target, activate] {
+                const Engine::Ref<Core::Effects::RollingSkullsFX> fx(
+                    Engine::World::AsReferenced<Core::Effects::RollingSkullsFX>(context.Resolve(target),
+                                                                                target));
+                event
+                    .Subscribe([fx, activate] {
+                        if (auto* row = fx.Get()) activate ? row->Activate() : row->Deactivate();
+                    })
+                    .Release();
+            });
+        } else {
+            call["method"].Fail("no method '" + method + "' to call");
+        }
+    }
+}
+
+// A behaviour of a referenced object by its kind: {"ref": ..., "component": kind}.
 template <class T>
-auto ActorReference(ActorSystem::IActor* T::*member) {
-    return [member](T& holder, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
-        holder.*member = nullptr;
-        if (value.IsNull()) return;
-        context.Defer([&holder, member, value, &context] {
-            holder.*member = Engine::World::AsReferenced<ActorSystem::Actor>(context.Resolve(value), value);
+auto ReadBehaviour(const KindRegistry& registry) {
+    return [&registry](T& action, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+        const auto* kind = &registry.Find(value["component"].As<std::string>());
+        context.Defer([&action, &context, value, kind] {
+            auto* object = context.Resolve(value);
+            for (auto* component : object->GetComponents<Engine::Component>())
+                if (typeid(*component) == *kind->type) {
+                    action.m_behaviour = component;
+                    return;
+                }
+            value.Fail("object '" + object->Name() + "' has no " + kind->name);
         });
     };
+}
+
+// The material of the renderer on the referenced object.
+template <class T>
+void ReadRendererMaterial(T& holder, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+    context.Defer([&holder, &context, value] {
+        holder._bloodMat =
+            Engine::World::AsReferenced<Engine::Renderer>(context.Resolve(value), value)->SharedMaterial();
+    });
+}
+
+// The actors and what they are made of: their states and handlers, eyes, pursuit, battles and ragdolls.
+void RegisterActorKinds(KindRegistry& registry) {
+    using ActorSystem::Actor;
+    using Engine::World::ReferenceAs;
+    using InteractionSystem::Interactable;
+    registry.Component<Actor>("Actor")
+        .Field("_states", &Actor::_states)
+        .Field("_viewPoint", &Actor::_viewPoint);
+    registry.Object<States::StatesController, States::IStatesController>("StatesController")
+        .Enum("_default", &States::StatesController::_default, StateNamesTable())
+        .Field("_states", &States::StatesController::_states);
+    registry.Object<States::State, States::IState>("State")
+        .Enum("_name", &States::State::_name, StateNamesTable())
+        .Setter("_lockTransitions",
+                [](States::State& state, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+                    ReadStateList(state._lockTransitions, value, context);
+                })
+        .Field("_handlers", &States::State::_handlers);
+    registry
+        .Object<States::StateChangeEventActionHandler, States::IStateHandler>("StateChangeEventActionHandler")
+        .Setter("_enterSequence",
+                [](States::StateChangeEventActionHandler& handler, const Engine::JsonNode& value,
+                   Engine::World::LoadContext& context) {
+                    Engine::World::ReadValue(handler._enterSequence->_actions, value, context);
+                })
+        .Setter("_exitSequence", [](States::StateChangeEventActionHandler& handler,
+                                    const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+            Engine::World::ReadValue(handler._exitSequence->_actions, value, context);
+        });
+    using States::Movement::BaseAsyncMovementStateHandler;
+    const auto movement = [](auto kind) {
+        kind.Setter("_interactable", ReferenceAs<Interactable>(&BaseAsyncMovementStateHandler::_interactable))
+            .Field("_animator", &BaseAsyncMovementStateHandler::_animator)
+            .Field("_pauseOnGamePause", &BaseAsyncMovementStateHandler::_pauseOnGamePause);
+        return kind;
+    };
+    using States::Movement::NavMeshMovementStateHandler;
+    movement(
+        registry.Object<NavMeshMovementStateHandler, States::IStateHandler>("NavMeshMovementStateHandler"))
+        .Field("m_navMeshAgent", &NavMeshMovementStateHandler::m_navMeshAgent)
+        .Field("m_targetPoint", &NavMeshMovementStateHandler::m_targetPoint);
+    using States::Movement::LookAtPlayerControllerStateHandler;
+    movement(registry.Object<LookAtPlayerControllerStateHandler, States::IStateHandler>(
+                 "LookAtPlayerControllerStateHandler"))
+        .Field("m_rotationSpeed", &LookAtPlayerControllerStateHandler::m_rotationSpeed)
+        .Field("m_lookTransform", &LookAtPlayerControllerStateHandler::m_lookTransform);
+    using States::Movement::NavMeshPursueStateHandler;
+    movement(registry.Object<NavMeshPursueStateHandler, States::IStateHandler>("NavMeshPursueStateHandler"))
+        .Setter("_actor", ReferenceAs<Actor>(&NavMeshPursueStateHandler::_actor))
+        .Field("_navMeshAgent", &NavMeshPursueStateHandler::_navMeshAgent)
+        .Field("_selectTargetDelay", &NavMeshPursueStateHandler::_selectTargetDelay)
+        .Field("_targetPoint", &NavMeshPursueStateHandler::_targetPoint);
+    registry.Object<Fields::RandomTargetPointProvider, Fields::ITargetPoint>("RandomTargetPointProvider")
+        .Field("m_minDistance", &Fields::RandomTargetPointProvider::m_minDistance)
+        .Field("m_maxDistance", &Fields::RandomTargetPointProvider::m_maxDistance);
+    registry.Object<Fields::PursuitTargetPointProvider, Fields::ITargetPoint>("PursuitTargetPointProvider")
+        .Setter("_actor", ReferenceAs<Actor>(&Fields::PursuitTargetPointProvider::_actor));
+    registry.Object<Fields::ActorConfigRewardProvider, Fields::IItemsValue>("ActorConfigRewardProvider")
+        .Setter("actor", ReferenceAs<Actor>(&Fields::ActorConfigRewardProvider::actor));
+    // Items by their ids: [{"id": "gold", "count": 10}].
+    registry.Object<Fields::ItemsValue, Fields::IItemsValue>("ItemsValue")
+        .Setter("m_items", [](Fields::ItemsValue& items, const Engine::JsonNode& value,
+                              Engine::World::LoadContext& context) {
+            items.m_items.clear();
+            for (const auto& element : value.Elements()) {
+                std::int32_t count = 0;
+                Engine::World::ReadValue(count, element["count"], context);
+                items.m_items.emplace_back(element["id"].As<std::string>(), count);
+            }
+        });
+    registry
+        .Object<Fields::ActorConfigCharacterStatsProvider, Fields::ICharacterStatsValue>(
+            "ActorConfigCharacterStatsProvider")
+        .Setter("m_actor", ReferenceAs<Actor>(&Fields::ActorConfigCharacterStatsProvider::m_actor));
+    registry
+        .Object<Fields::PredefinedBattlePositionValue, Fields::IBattlePositionValue>(
+            "PredefinedBattlePositionValue")
+        .Field("_positionContainer", &Fields::PredefinedBattlePositionValue::_positionContainer);
+    namespace Observation = ObservationSystem;
+    registry.Component<Observation::Observer>("Observer")
+        .Field("m_fieldOfView", &Observation::Observer::m_fieldOfView)
+        .Setter("m_interactable", ReferenceAs<Interactable>(&Observation::Observer::m_interactable));
+    registry.Object<Observation::FieldOfView, Observation::IFieldOfView>("FieldOfView")
+        .Field("m_viewPoint", &Observation::FieldOfView::m_viewPoint)
+        .Field("m_raycast", &Observation::FieldOfView::m_raycast)
+        .Property("m_distance", &Observation::FieldOfView::SetDistance)
+        .Property("m_angle", &Observation::FieldOfView::SetAngle);
+    registry.Object<Observation::TransformViewPoint, Observation::IViewPoint>("TransformViewPoint")
+        .Field("m_transform", &Observation::TransformViewPoint::m_transform)
+        .Field("_offset", &Observation::TransformViewPoint::_offset);
+    registry.Object<Observation::RaycastField, Observation::IRaycastField>("RaycastField");
+    namespace Actions = InteractionSystem::Actions;
+    registry
+        .Object<Actions::SetActorStateAction, InteractionSystem::IInteractionAction>("SetActorStateAction")
+        .Enum("_state", &Actions::SetActorStateAction::_state, StateNamesTable());
+    // The squared distance follows the distance, as after an editor load.
+    registry
+        .Object<Actions::PursueOrAlertByDistanceAction, InteractionSystem::IInteractionAction>(
+            "PursueOrAlertByDistanceAction")
+        .Setter("_distance", [](Actions::PursueOrAlertByDistanceAction& action, const Engine::JsonNode& value,
+                                Engine::World::LoadContext&) {
+            action._distance = value.As<float>();
+            action.OnAfterDeserialize();
+        });
+    registry
+        .Object<Actions::ResetPursuingTargetAction, InteractionSystem::IInteractionAction>(
+            "ResetPursuingTargetAction")
+        .Field("_actor", &Actions::PursuingTargetActionBase::_actor);
+    registry
+        .Object<Actions::SetPursuingTargetAction, InteractionSystem::IInteractionAction>(
+            "SetPursuingTargetAction")
+        .Field("_actor", &Actions::PursuingTargetActionBase::_actor);
+    registry.Component<Core::Animation::Ragdoll>("Ragdoll")
+        .Field("_rigidbodies", &Core::Animation::Ragdoll::_rigidbodies)
+        .Field("_colliders", &Core::Animation::Ragdoll::_colliders)
+        .Field("_animator", &Core::Animation::Ragdoll::_animator);
+    registry
+        .Object<Core::Gameplay::Actions::PlayRagdollAction, Core::Gameplay::Actions::IAction>(
+            "PlayRagdollAction")
+        .Field("m_ragdoll", &Core::Gameplay::Actions::PlayRagdollAction::m_ragdoll)
+        .Field("m_lifetime", &Core::Gameplay::Actions::PlayRagdollAction::m_lifetime)
+        .Field("m_awaitCompletion", &Core::Gameplay::Actions::PlayRagdollAction::m_awaitCompletion);
+    using ActorChangers::RandomIdleAnimationBehaviour;
+    registry.Component<RandomIdleAnimationBehaviour>("RandomIdleAnimationBehaviour")
+        .Field("animator", &RandomIdleAnimationBehaviour::animator)
+        .Field("randomIdleAnimsCount", &RandomIdleAnimationBehaviour::randomIdleAnimsCount)
+        .Field("minIdleSwitchTime", &RandomIdleAnimationBehaviour::minIdleSwitchTime)
+        .Field("maxIdleSwitchTime", &RandomIdleAnimationBehaviour::maxIdleSwitchTime);
 }
 
 void RegisterInteraction(KindRegistry& registry) {
@@ -134,7 +319,9 @@ void RegisterInteraction(KindRegistry& registry) {
                {"Leaves", InteractionType::Leaves},
                {"Destroyable", InteractionType::Destroyable}})
         .Field("_interactionActions", &InteractionSystem::Interactable::_interactionActions)
-        .Field("_visual", &InteractionSystem::Interactable::_visual);
+        .Field("_visual", &InteractionSystem::Interactable::_visual)
+        .Setter("_actor",
+                Engine::World::ReferenceAs<ActorSystem::Actor>(&InteractionSystem::Interactable::_actor));
     // One entry of an interactable: its interaction, filters and action list.
     using Entry = InteractionSystem::Interactable::Action;
     registry.Object<Entry>("InteractableAction")
@@ -161,7 +348,6 @@ void RegisterInteraction(KindRegistry& registry) {
 }  // namespace
 
 void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services) {
-    registry.Component<Core::Animation::Ragdoll>("Ragdoll");
     registry.Component<Core::BuildFlavours::DestroyOnAwake>("DestroyOnAwake");
     registry.Component<Core::BuildFlavours::DestroyOnDevelopment>("DestroyOnDevelopment");
     registry.Component<Core::BuildFlavours::DestroyOnProduction>("DestroyOnProduction");
@@ -182,17 +368,36 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         .Field("_fogColor", &Core::Effects::FogTimeline::_fogColor)
         .Field("_fogDensity", &Core::Effects::FogTimeline::_fogDensity)
         .Field("_abortOnExit", &Core::Effects::FogTimeline::_abortOnExit);
-    registry.Object<Core::Effects::ActivateFXAction, Core::Gameplay::InteractionSystem::IInteractionAction>(
-        "ActivateFXAction");
-    registry.Component<Core::Effects::BloodSpread>("BloodSpread");
-    registry.Component<Core::Effects::LookAtCamera>("LookAtCamera");
-    registry.Component<Core::Effects::PlayerTrigger>("PlayerTrigger");
-    registry.Component<Core::Effects::RollingSkullsFX>("RollingSkullsFX");
-    registry.Component<Core::Effects::TargetTransformSmoothFollow>("TargetTransformSmoothFollow");
+    registry
+        .Object<Core::Effects::ActivateFXAction, Core::Gameplay::InteractionSystem::IInteractionAction>(
+            "ActivateFXAction")
+        .Field("_fx", &Core::Effects::ActivateFXAction::_fx)
+        .Field("_activate", &Core::Effects::ActivateFXAction::_activate);
+    registry.Component<Core::Effects::BloodSpread>("BloodSpread")
+        .Setter("_bloodMat", ReadRendererMaterial<Core::Effects::BloodSpread>);
+    registry.Component<Core::Effects::LookAtCamera>("LookAtCamera")
+        .Field("rotateOnlyY", &Core::Effects::LookAtCamera::rotateOnlyY);
+    registry.Component<Core::Effects::PlayerTrigger>("PlayerTrigger")
+        .Setter(
+            "_onPlayerEnter",
+            [](Core::Effects::PlayerTrigger& trigger, const Engine::JsonNode& value,
+               Engine::World::LoadContext& context) { ReadCalls(trigger._onPlayerEnter, value, context); })
+        .Setter("_onPlayerExit", [](Core::Effects::PlayerTrigger& trigger, const Engine::JsonNode& value,
+                                    Engine::World::LoadContext& context) {
+            ReadCalls(trigger._onPlayerExit, value, context);
+        });
+    registry.Component<Core::Effects::RollingSkullsFX>("RollingSkullsFX")
+        .Field("_vfxs", &Core::Effects::RollingSkullsFX::_vfxs)
+        .Field("_vfxDelay", &Core::Effects::RollingSkullsFX::_vfxDelay)
+        .Field("_playOnAwake", &Core::Effects::RollingSkullsFX::_playOnAwake);
+    registry.Component<Core::Effects::TargetTransformSmoothFollow>("TargetTransformSmoothFollow")
+        .Field("_target", &Core::Effects::TargetTransformSmoothFollow::_target)
+        .Field("_targetOffset", &Core::Effects::TargetTransformSmoothFollow::_targetOffset)
+        .Field("_smoothTime", &Core::Effects::TargetTransformSmoothFollow::_smoothTime)
+        .Field("_rotationSpeed", &Core::Effects::TargetTransformSmoothFollow::_rotationSpeed)
+        .Field("_freezeRotation", &Core::Effects::TargetTransformSmoothFollow::_freezeRotation);
     registry.Object<Core::Gameplay::Actions::ActionsSequence, Core::Gameplay::Actions::IAction>(
         "ActionsSequence");
-    registry.Object<Core::Gameplay::Actions::PlayRagdollAction, Core::Gameplay::Actions::IAction>(
-        "PlayRagdollAction");
     registry.Object<Core::Gameplay::Actions::SetAnimatorSpeedAction, Core::Gameplay::Actions::IAction>(
         "SetAnimatorSpeedAction");
     registry.Object<Core::Gameplay::Actions::StopNavMeshAgentAction, Core::Gameplay::Actions::IAction>(
@@ -205,8 +410,11 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         .Object<Core::Gameplay::Actions::Effects::SetFogAction, Core::Gameplay::Actions::IAction>(
             "SetFogAction")
         .Field("m_fogSettings", &Core::Gameplay::Actions::Effects::SetFogAction::m_fogSettings);
-    registry.Object<Core::Gameplay::Actions::Effects::SetParticlesEmissionAction,
-                    Core::Gameplay::Actions::IAction>("SetParticlesEmissionAction");
+    registry
+        .Object<Core::Gameplay::Actions::Effects::SetParticlesEmissionAction,
+                Core::Gameplay::Actions::IAction>("SetParticlesEmissionAction")
+        .Field("m_particles", &Core::Gameplay::Actions::Effects::SetParticlesEmissionAction::m_particles)
+        .Field("m_emission", &Core::Gameplay::Actions::Effects::SetParticlesEmissionAction::m_emission);
     registry.Object<Core::Gameplay::Actions::Effects::TransitionAction, Core::Gameplay::Actions::IAction>(
         "TransitionAction");
     registry.Object<Core::Gameplay::Actions::Effects::PlayBreakAnimationAction,
@@ -229,16 +437,20 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "ConditionalObjectStatesAction");
     registry.Object<Core::Gameplay::Actions::DestroyGameObjectAction, Core::Gameplay::Actions::IAction>(
         "DestroyGameObjectAction");
-    registry.Object<Core::Gameplay::Actions::DisableBehaviourAction, Core::Gameplay::Actions::IAction>(
-        "DisableBehaviourAction");
+    registry
+        .Object<Core::Gameplay::Actions::DisableBehaviourAction, Core::Gameplay::Actions::IAction>(
+            "DisableBehaviourAction")
+        .Setter("m_behaviour", ReadBehaviour<Core::Gameplay::Actions::DisableBehaviourAction>(registry));
     registry
         .Object<Core::Gameplay::Actions::DisableGameObjectAction, Core::Gameplay::Actions::IAction>(
             "DisableGameObjectAction")
         .Field("m_gameObject", &Core::Gameplay::Actions::DisableGameObjectAction::m_gameObject);
     registry.Object<Core::Gameplay::Actions::EditorEventAction, Core::Gameplay::Actions::IAction>(
         "EditorEventAction");
-    registry.Object<Core::Gameplay::Actions::EnableBehaviourAction, Core::Gameplay::Actions::IAction>(
-        "EnableBehaviourAction");
+    registry
+        .Object<Core::Gameplay::Actions::EnableBehaviourAction, Core::Gameplay::Actions::IAction>(
+            "EnableBehaviourAction")
+        .Setter("m_behaviour", ReadBehaviour<Core::Gameplay::Actions::EnableBehaviourAction>(registry));
     registry
         .Object<Core::Gameplay::Actions::EnableGameObjectAction, Core::Gameplay::Actions::IAction>(
             "EnableGameObjectAction")
@@ -259,10 +471,6 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "PlayAnimationAction");
     registry.Object<Core::Gameplay::Actions::TimeRandomDelayAction, Core::Gameplay::Actions::IAction>(
         "TimeRandomDelayAction");
-    registry.Component<Core::Gameplay::ActorChangers::RandomIdleAnimationBehaviour>(
-        "RandomIdleAnimationBehaviour");
-    registry.Component<Core::Gameplay::ActorSystem::Actor>("Actor").Field(
-        "_states", &Core::Gameplay::ActorSystem::Actor::_states);
     registry.Component<Core::Gameplay::ActorSystem::ActorLocalChanger>("ActorLocalChanger")
         .Setter("_actions", ReadSequence<Core::Gameplay::ActorSystem::ActorLocalChanger>)
         .Field("_actionRate", &Core::Gameplay::ActorSystem::ActorLocalChanger::_actionRate);
@@ -299,21 +507,6 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
     registry
         .Component<Core::Gameplay::Fields::LocationBattlePositionContainer>("LocationBattlePositionContainer")
         .Field("positions", &Core::Gameplay::Fields::LocationBattlePositionContainer::positions);
-    registry
-        .Object<Core::Gameplay::Fields::ActorConfigRewardProvider, Core::Gameplay::Fields::IItemsValue>(
-            "ActorConfigRewardProvider")
-        .Setter("actor", ActorReference(&Core::Gameplay::Fields::ActorConfigRewardProvider::actor));
-    // Items by their ids: [{"id": "gold", "count": 10}].
-    registry.Object<Core::Gameplay::Fields::ItemsValue, Core::Gameplay::Fields::IItemsValue>("ItemsValue")
-        .Setter("m_items", [](Core::Gameplay::Fields::ItemsValue& items, const Engine::JsonNode& value,
-                              Engine::World::LoadContext& context) {
-            items.m_items.clear();
-            for (const auto& element : value.Elements()) {
-                std::int32_t count = 0;
-                Engine::World::ReadValue(count, element["count"], context);
-                items.m_items.emplace_back(element["id"].As<std::string>(), count);
-            }
-        });
     registry.Object<Core::Gameplay::GameplaySystem::Actions::Effects::BattleSkillVFXSpawnAction,
                     Core::Gameplay::Actions::IAction>("BattleSkillVFXSpawnAction");
     registry.Object<Core::Gameplay::GameplaySystem::Actions::Effects::VFXDespawnAction,
@@ -322,11 +515,17 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
                     Core::Gameplay::Actions::IAction>("InteractiveColorBasedOnTagAction");
     registry.Object<Core::Gameplay::GameplaySystem::Actions::Effects::VFXSpawnBasedOnTagAction,
                     Core::Gameplay::Actions::IAction>("VFXSpawnBasedOnTagAction");
-    registry.Object<Core::Gameplay::GameplaySystem::Actions::BattleAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>(
-        "BattleAction", [e = services.locationActions] {
-            return std::make_shared<Core::Gameplay::GameplaySystem::Actions::BattleAction>(e);
-        });
+    registry
+        .Object<Core::Gameplay::GameplaySystem::Actions::BattleAction,
+                Core::Gameplay::InteractionSystem::IInteractionAction>(
+            "BattleAction",
+            [e = services.locationActions] {
+                return std::make_shared<Core::Gameplay::GameplaySystem::Actions::BattleAction>(e);
+            })
+        .Field("_expandSkills", &Core::Gameplay::GameplaySystem::Actions::BattleAction::_expandSkills)
+        .Field("_rewards", &Core::Gameplay::GameplaySystem::Actions::BattleAction::_rewards)
+        .Field("_characterStats", &Core::Gameplay::GameplaySystem::Actions::BattleAction::_characterStats)
+        .Field("_battlePosition", &Core::Gameplay::GameplaySystem::Actions::BattleAction::_battlePosition);
     registry
         .Object<Core::Gameplay::GameplaySystem::Actions::ConfirmActionActivationAction,
                 Core::Gameplay::InteractionSystem::IInteractionAction>(
@@ -349,8 +548,8 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         .Field("_actor", &Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction::_actor)
         .Field("_changeState",
                &Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction::_changeState)
-        .Setter("_state",
-                StateField(&Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction::_state));
+        .Enum("_state", &Core::Gameplay::GameplaySystem::Actions::SendInteractionCommandAction::_state,
+              StateNamesTable());
     registry.Object<Core::Gameplay::GameplaySystem::Actions::SetPlayerControllerEnableAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>(
         "SetPlayerControllerEnableAction", [e = services.locationActions] {
@@ -378,8 +577,6 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "ShowUniqShopPopupAction", [e = services.roomActivities] {
             return std::make_shared<Core::Gameplay::GameplaySystem::Actions::ShowUniqShopPopupAction>(e);
         });
-    registry.Object<Core::Gameplay::GameplaySystem::Actions::OpenBuildingUpgradeAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>("OpenBuildingUpgradeAction");
     registry.Object<Core::Gameplay::GameplaySystem::Actions::ShowAmuletPurchaseAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>(
         "ShowAmuletPurchaseAction", [e = services.rewards] {
@@ -413,23 +610,26 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
             })
         .Field("m_items", &Core::Gameplay::GameplaySystem::Actions::TakeRewardAction::m_items)
         .Field("m_notify", &Core::Gameplay::GameplaySystem::Actions::TakeRewardAction::m_notify);
-    registry.Component<Core::Gameplay::Impact::Impactable>("Impactable");
-    registry.Component<Core::Gameplay::Impact::ImpactableCollider>("ImpactableCollider");
-    registry.Component<Core::Gameplay::Impact::Impactor>("Impactor");
-    registry.Component<Core::Gameplay::Impact::RaycastPositioner>("RaycastPositioner");
-    registry.Object<Core::Gameplay::InteractionSystem::Actions::PursueOrAlertByDistanceAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>("PursueOrAlertByDistanceAction");
-    registry.Object<Core::Gameplay::InteractionSystem::Actions::ResetPursuingTargetAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>("ResetPursuingTargetAction");
-    registry
-        .Object<Core::Gameplay::InteractionSystem::Actions::SetActorStateAction,
-                Core::Gameplay::InteractionSystem::IInteractionAction>("SetActorStateAction")
-        .Setter("_state",
-                StateField(&Core::Gameplay::InteractionSystem::Actions::SetActorStateAction::_state));
+    registry.Component<Core::Gameplay::Impact::Impactable>("Impactable")
+        .Setter("_actor", Engine::World::ReferenceAs<Core::Gameplay::ActorSystem::Actor>(
+                              &Core::Gameplay::Impact::Impactable::_actor));
+    registry.Component<Core::Gameplay::Impact::ImpactableCollider>("ImpactableCollider")
+        .Field("impactable", &Core::Gameplay::Impact::ImpactableCollider::impactable);
+    registry.Component<Core::Gameplay::Impact::Impactor>("Impactor")
+        .Field("_impactId", &Core::Gameplay::Impact::Impactor::_impactId)
+        .Enum("_tense", &Core::Gameplay::Impact::Impactor::_tense,
+              {{"Add", Core::Gameplay::Impact::ImpactTense::Add},
+               {"Remove", Core::Gameplay::Impact::ImpactTense::Remove},
+               {"Update", Core::Gameplay::Impact::ImpactTense::Update}})
+        .Field("_vfxId", &Core::Gameplay::Impact::Impactor::_vfxId)
+        .Field("_vfxTargetTag", &Core::Gameplay::Impact::Impactor::_vfxTargetTag);
+    registry.Component<Core::Gameplay::Impact::RaycastPositioner>("RaycastPositioner")
+        .Field("_targetTransform", &Core::Gameplay::Impact::RaycastPositioner::_targetTransform)
+        .Field("_maxRayDistance", &Core::Gameplay::Impact::RaycastPositioner::_maxRayDistance)
+        .Field("_alignObjectToSurface", &Core::Gameplay::Impact::RaycastPositioner::_alignObjectToSurface)
+        .Field("_drawDebugRay", &Core::Gameplay::Impact::RaycastPositioner::_drawDebugRay);
     registry.Object<Core::Gameplay::Actions::SetActorStateAction, Core::Gameplay::Actions::IAction>(
         "Core.Gameplay.Actions.SetActorStateAction");
-    registry.Object<Core::Gameplay::InteractionSystem::Actions::SetPursuingTargetAction,
-                    Core::Gameplay::InteractionSystem::IInteractionAction>("SetPursuingTargetAction");
     registry
         .Object<Core::Gameplay::InteractionSystem::InteractableTemplateVisual,
                 Core::Gameplay::InteractionSystem::IInteractableVisual>("InteractableTemplateVisual")
@@ -441,7 +641,8 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         .Field("m_defaultTemplate", &PriceVisual::m_defaultTemplate)
         .Field("m_skillPriceTemplate", &PriceVisual::m_skillPriceTemplate)
         .Field("m_bloodPriceTemplate", &PriceVisual::m_bloodPriceTemplate)
-        .Setter("m_actor", ActorReference(&PriceVisual::m_actor));
+        .Setter("m_actor",
+                Engine::World::ReferenceAs<Core::Gameplay::ActorSystem::Actor>(&PriceVisual::m_actor));
     registry.Object<Core::Gameplay::InteractionSystem::Actions::ExecuteInteractionAction,
                     Core::Gameplay::InteractionSystem::IInteractionAction>("ExecuteInteractionAction");
     registry.Object<Core::Gameplay::InteractionSystem::Actions::FireEventAction,
@@ -458,8 +659,6 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         .Setter("_states", ReadStates<Core::Gameplay::InteractionSystem::ActorStateInteractionFilter>);
     registry.Object<Core::Gameplay::InteractionSystem::ActorTagInteractionFilter,
                     Core::Gameplay::InteractionSystem::IInteractionFilter>("ActorTagInteractionFilter");
-    registry.Object<Core::Gameplay::InteractionSystem::FacilityViewInteractionFilter,
-                    Core::Gameplay::InteractionSystem::IInteractionFilter>("FacilityViewInteractionFilter");
     registry.Object<Core::Gameplay::InteractionSystem::FeatureUnlockedInteractionFilter,
                     Core::Gameplay::InteractionSystem::IInteractionFilter>(
         "FeatureUnlockedInteractionFilter");
@@ -477,38 +676,23 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         .Field("_filters", &Core::Gameplay::InteractionSystem::Interactor::_filters)
         .Field("_activeConditions", &Core::Gameplay::InteractionSystem::Interactor::_activeConditions)
         .Field("_checkObstacles", &Core::Gameplay::InteractionSystem::Interactor::_checkObstacles)
-        .Field("_trigger", &Core::Gameplay::InteractionSystem::Interactor::_trigger);
-    registry.Component<Core::Gameplay::NavmeshTeleportSystem::NavmeshTeleportBehaviour>(
-        "NavmeshTeleportBehaviour");
+        .Field("_trigger", &Core::Gameplay::InteractionSystem::Interactor::_trigger)
+        .Setter("_actor", Engine::World::ReferenceAs<Core::Gameplay::ActorSystem::Actor>(
+                              &Core::Gameplay::InteractionSystem::Interactor::_actor));
+    RegisterActorKinds(registry);
+    registry
+        .Component<Core::Gameplay::NavmeshTeleportSystem::NavmeshTeleportBehaviour>(
+            "NavmeshTeleportBehaviour")
+        .Field("transformToTeleport",
+               &Core::Gameplay::NavmeshTeleportSystem::NavmeshTeleportBehaviour::transformToTeleport);
     registry.Component<Core::Gameplay::ObservationSystem::ObservedInteractor>("ObservedInteractor");
     registry.Component<Core::Gameplay::ObservationSystem::Observable>("Observable");
-    registry.Component<Core::Gameplay::ObservationSystem::Observer>("Observer");
     registry.Object<Core::Gameplay::States::Movement::FlyingForwardMovementStateHandler,
                     Core::Gameplay::States::IStateHandler>("FlyingForwardMovementStateHandler");
     registry.Object<Core::Gameplay::States::Movement::FlyingToCameraMovementStateHandler,
                     Core::Gameplay::States::IStateHandler>("FlyingToCameraMovementStateHandler");
-    registry.Object<Core::Gameplay::States::Movement::LookAtPlayerControllerStateHandler,
-                    Core::Gameplay::States::IStateHandler>("LookAtPlayerControllerStateHandler");
-    registry.Object<Core::Gameplay::States::Movement::NavMeshMovementStateHandler,
-                    Core::Gameplay::States::IStateHandler>("NavMeshMovementStateHandler");
-    registry.Object<Core::Gameplay::States::Movement::NavMeshPursueStateHandler,
-                    Core::Gameplay::States::IStateHandler>("NavMeshPursueStateHandler");
-    registry.Object<Core::Gameplay::States::State, Core::Gameplay::States::IState>("State")
-        .Setter("_name", StateField(&Core::Gameplay::States::State::_name))
-        .Setter("_lockTransitions",
-                [](Core::Gameplay::States::State& state, const Engine::JsonNode& value,
-                   Engine::World::LoadContext&) { state._lockTransitions = ReadStateNames(value); })
-        .Field("_handlers", &Core::Gameplay::States::State::_handlers);
-    registry
-        .Object<Core::Gameplay::States::StatesController, Core::Gameplay::States::IStatesController>(
-            "StatesController")
-        .Setter("_default", StateField(&Core::Gameplay::States::StatesController::_default))
-        .Field("_states", &Core::Gameplay::States::StatesController::_states);
     registry.Object<Core::Gameplay::States::StateChangeEditorEventActionHandler,
                     Core::Gameplay::States::IStateHandler>("StateChangeEditorEventActionHandler");
-    registry
-        .Object<Core::Gameplay::States::StateChangeEventActionHandler, Core::Gameplay::States::IStateHandler>(
-            "StateChangeEventActionHandler");
     registry.Component<Core::Graphics::BenchmarkFramerateTest>("BenchmarkFramerateTest");
     registry.Component<Core::Media::AudioManager>("AudioManager");
     registry.Component<Core::Media::PlayerMusicZone>("PlayerMusicZone")

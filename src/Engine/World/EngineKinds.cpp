@@ -1,5 +1,11 @@
 #include "Engine/World/EngineKinds.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Engine/Animator.h"
 #include "Engine/Audio.h"
 #include "Engine/Camera.h"
@@ -12,6 +18,8 @@
 #include "Engine/Impostors.h"
 #include "Engine/LODGroup.h"
 #include "Engine/Light.h"
+#include "Engine/Material.h"
+#include "Engine/Mesh.h"
 #include "Engine/MeshFilter.h"
 #include "Engine/NavMeshAgent.h"
 #include "Engine/ParticleSystem.h"
@@ -27,19 +35,47 @@
 
 namespace Engine::World {
 
+namespace {
+
+// A renderer's own material: {"name": ..., "shader": ...}.
+void ReadMaterial(Renderer& renderer, const JsonNode& value, LoadContext&) {
+    auto material = std::make_shared<Material>(value["name"].As<std::string>());
+    if (value.Has("shader")) material->SetShaderName(value["shader"].As<std::string>());
+    renderer.SetSharedMaterial(std::move(material));
+}
+
+// The box a renderer draws in its object's space: {"center": [x, y, z], "size": [x, y, z]}.
+void ReadBounds(Renderer& renderer, const JsonNode& value, LoadContext& context) {
+    Vector3 center, size;
+    ReadValue(center, value["center"], context);
+    ReadValue(size, value["size"], context);
+    renderer.SetLocalBounds(Bounds(center, size));
+}
+
+const std::vector<std::pair<std::string, AnimatorControllerParameterType>> ParameterTypes = {
+    {"Float", AnimatorControllerParameterType::Float},
+    {"Int", AnimatorControllerParameterType::Int},
+    {"Bool", AnimatorControllerParameterType::Bool},
+    {"Trigger", AnimatorControllerParameterType::Trigger}};
+
+}  // namespace
+
 void RegisterEngineKinds(KindRegistry& registry) {
     registry.Component<BoxCollider>("BoxCollider")
         .Property("center", &BoxCollider::SetCenter)
         .Property("size", &BoxCollider::SetSize)
-        .Property("isTrigger", &Collider::SetIsTrigger);
+        .Property("isTrigger", &Collider::SetIsTrigger)
+        .Property("enabled", &Component::SetEnabled);
     registry.Component<SphereCollider>("SphereCollider")
         .Property("center", &SphereCollider::SetCenter)
         .Property("radius", &SphereCollider::SetRadius)
-        .Property("isTrigger", &Collider::SetIsTrigger);
+        .Property("isTrigger", &Collider::SetIsTrigger)
+        .Property("enabled", &Component::SetEnabled);
     registry.Component<Light>("Light")
         .Property("color", &Light::SetColor)
         .Property("intensity", &Light::SetIntensity)
-        .Property("cullingMask", &Light::SetCullingMask);
+        .Property("cullingMask", &Light::SetCullingMask)
+        .Property("enabled", &Component::SetEnabled);
     registry.Component<LODGroup>("LODGroup")
         .Property("size", &LODGroup::SetSize)
         .Property("localReferencePoint", &LODGroup::SetLocalReferencePoint)
@@ -67,20 +103,56 @@ void RegisterEngineKinds(KindRegistry& registry) {
         .Field("deltaDistance", &ImpostorLODGroup::deltaDistance);
     registry.Component<AudioListener>("AudioListener");
     registry.Component<AudioEventSet>("AudioEventSet").Field("events", &AudioEventSet::events);
-    registry.Component<Animator>("Animator");
+    // Its controller written in place: parameters by name and type, states by their full paths.
+    registry.Component<Animator>("Animator")
+        .Setter("parameters",
+                [](Animator& animator, const JsonNode& value, LoadContext&) {
+                    for (const JsonNode& parameter : value.Elements()) {
+                        const auto type = parameter["type"].As<std::string>();
+                        const auto known =
+                            std::find_if(ParameterTypes.begin(), ParameterTypes.end(),
+                                         [&](const auto& entry) { return entry.first == type; });
+                        if (known == ParameterTypes.end())
+                            parameter.Fail("unknown parameter type '" + type + "'");
+                        animator.AddParameter(parameter["name"].As<std::string>(), known->second);
+                    }
+                })
+        .Setter("states", [](Animator& animator, const JsonNode& value, LoadContext&) {
+            for (const JsonNode& state : value.Elements()) animator.AddState(state.As<std::string>());
+        });
     registry.Component<Camera>("Camera");
     registry.Component<CameraBrain>("CameraBrain");
     registry.Component<CameraNoise>("CameraNoise");
     registry.Component<CharacterController>("CharacterController");
     registry.Component<CharacterJoint>("CharacterJoint");
     registry.Component<EventSounds>("EventSounds");
-    registry.Component<NavMeshAgent>("NavMeshAgent");
-    registry.Component<ParticleSystem>("ParticleSystem");
+    registry.Component<NavMeshAgent>("NavMeshAgent")
+        .Property("agentTypeID", &NavMeshAgent::SetAgentTypeID)
+        .Property("speed", &NavMeshAgent::SetSpeed)
+        .Property("stoppingDistance", &NavMeshAgent::SetStoppingDistance);
+    registry.Component<ParticleSystem>("ParticleSystem")
+        .Setter("playing", [](ParticleSystem& particles, const JsonNode& value, LoadContext&) {
+            if (value.As<bool>())
+                particles.Play();
+            else
+                particles.Stop();
+        });
     registry.Component<Prefab>("Prefab");
     registry.Component<MeshFilter>("MeshFilter");
-    registry.Component<MeshRenderer>("MeshRenderer");
-    registry.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer");
-    registry.Component<Rigidbody>("Rigidbody");
+    registry.Component<MeshRenderer>("MeshRenderer")
+        .Setter("material", ReadMaterial)
+        .Setter("localBounds", ReadBounds);
+    // Its mesh written in place: {"name": ..., "blendShapes": count}.
+    registry.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+        .Setter("material", ReadMaterial)
+        .Setter("mesh", [](SkinnedMeshRenderer& renderer, const JsonNode& value, LoadContext&) {
+            auto mesh = std::make_shared<Mesh>(value["name"].As<std::string>());
+            if (value.Has("blendShapes")) mesh->SetBlendShapeCount(value["blendShapes"].As<int>());
+            renderer.SetSharedMesh(std::move(mesh));
+        });
+    registry.Component<Rigidbody>("Rigidbody")
+        .Property("isKinematic", &Rigidbody::SetIsKinematic)
+        .Property("useGravity", &Rigidbody::SetUseGravity);
     registry.Component<SplineContainer>("SplineContainer");
     registry.Component<SpriteRenderer>("SpriteRenderer");
     registry.Component<Animation>("Animation");
@@ -90,7 +162,10 @@ void RegisterEngineKinds(KindRegistry& registry) {
             director.playableAsset = {value["name"].As<std::string>(), value["length"].As<double>()};
         });
     registry.Component<VideoPlayer>("VideoPlayer");
-    registry.Component<VirtualCamera>("VirtualCamera");
+    registry.Component<VirtualCamera>("VirtualCamera")
+        .Setter("povAim", [](VirtualCamera& camera, const JsonNode& value, LoadContext&) {
+            if (value.As<bool>() && !camera.GetPovAim()) camera.AddPovAim();
+        });
 }
 
 }  // namespace Engine::World

@@ -200,6 +200,22 @@ private:
     Kind* _kind;
 };
 
+// A field holding an interface pointer, written as a reference to an object whose component Concrete
+// implements it.
+template <class Concrete, class I, class C>
+auto ReferenceAs(I* C::*member) {
+    static_assert(std::is_base_of_v<I, Concrete>, "the component implements the field's interface");
+    return [member](C& holder, const JsonNode& value, LoadContext& context) {
+        if (value.IsNull()) {
+            holder.*member = nullptr;
+            return;
+        }
+        context.Defer([&holder, member, value, &context] {
+            holder.*member = AsReferenced<Concrete>(context.Resolve(value), value);
+        });
+    };
+}
+
 // The make function of an authored kind built with that service (the default construction for the others).
 template <class T, class Service>
 std::function<std::shared_ptr<T>()> WithService(std::shared_ptr<Service> service) {

@@ -45,8 +45,8 @@ struct Scope {
 };
 
 const std::set<std::string>& ObjectKeys() {
-    static const std::set<std::string> keys{"name",  "id",         "active",   "position", "euler",
-                                            "scale", "components", "children", "prefab",   "overrides"};
+    static const std::set<std::string> keys{"name",       "id",       "active", "position",  "euler", "scale",
+                                            "components", "children", "prefab", "overrides", "tag"};
     return keys;
 }
 
@@ -183,7 +183,7 @@ private:
             placement.Fail("prefab '" + id + "' holds no \"object\"");
         auto& merged = _kept.emplace_back((*prefab)["object"]);
         const auto& given = placement.Value();
-        for (const char* key : {"name", "active", "position", "euler", "scale"})
+        for (const char* key : {"name", "active", "position", "euler", "scale", "tag"})
             if (given.contains(key)) merged[key] = given[key];
         if (given.contains("overrides")) {
             for (const auto& [kindName, fields] : placement["overrides"].Members()) {
@@ -245,6 +245,7 @@ private:
             _made.push_back(object);
             _rootActive[object] = description.Get<bool>("active", true);
         }
+        if (description.Has("tag")) object->SetTag(description.Get<std::string>("tag", ""));
         Transform* transform = object->GetTransform();
         if (auto at = description.Optional("position")) {
             const auto v = ReadFloats(*at, 3);

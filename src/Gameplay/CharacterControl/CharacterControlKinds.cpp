@@ -1,5 +1,6 @@
 #include "Gameplay/CharacterControl/CharacterControlKinds.h"
 
+#include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Engine/World/KindFields.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
@@ -18,7 +19,11 @@ void RegisterCharacterControlKinds(Engine::World::KindRegistry& registry) {
     registry.Component<Gameplay::CharacterControl::LocationCharacterAnimationsView>(
         "LocationCharacterAnimationsView");
     registry.Component<Gameplay::CharacterControl::PlayerCharacterController>("PlayerCharacterController");
-    registry.Component<Gameplay::CharacterControl::ThirdPersonController>("ThirdPersonController");
+    registry.Component<Gameplay::CharacterControl::ThirdPersonController>("ThirdPersonController")
+        .Setter("_actor", Engine::World::ReferenceAs<Core::Gameplay::ActorSystem::Actor>(
+                              &Gameplay::CharacterControl::ThirdPersonController::_actor))
+        .Field("_cameraTarget", &Gameplay::CharacterControl::ThirdPersonController::_cameraTarget)
+        .Field("_virtualCamera", &Gameplay::CharacterControl::ThirdPersonController::_virtualCamera);
     registry.Component<Gameplay::CharacterControl::ThirdPersonControllerInputProvider>(
         "ThirdPersonControllerInputProvider");
     registry.Component<Gameplay::CharacterControl::MouseLookControl>("MouseLookControl");

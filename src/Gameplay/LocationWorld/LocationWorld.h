@@ -2,9 +2,10 @@
 
 // The built-in world that the headless client and the tests play: the scenes and the triggers object of
 // the story location and of the online rooms' locations, and the visuals of its actors (the player's
-// character among them), made by builders registered in code under the keys that the addressable catalogue
-// and the location module configuration name. The actors of a location come from the configuration root's
-// static records through the gameplay runtime.
+// character among them), registered under the keys that the addressable catalogue and the location module
+// configuration name. Location1's are world files (assets/world); the player's character is completed with
+// what needs the app's services, and the leaderboard stand is added to the props. The actors of a location
+// come from the configuration root's static records through the gameplay runtime.
 
 #include <string>
 #include <vector>
@@ -60,18 +61,15 @@ public:
     static constexpr const char* AltarFactory = "action_point_altar";
     static constexpr const char* HunterFactory = "enemy_hunter";
     static constexpr const char* ElderFactory = "npc_elder";
-    // The story location's sun patch (under its triggers object) and the impact it deals.
-    static constexpr const char* SunPatchName = "SunPatch";
-    static constexpr const char* SunImpactId = "sun";
+    // Where the story location's triggers file places its sun patch, which burns a vampire standing in it.
     static constexpr Engine::Vector3 SunPatchPosition{-12.0f, 0.0f, 10.0f};
     // The story location's shading settings (a world file).
     static constexpr const char* StoryShadingPrefab = "location1_shading";
     // The misty hollow off the road (placed by the props scene's file): its mist rises and the sense button
     // nudges the player.
     static constexpr const char* HollowName = "Hollow";
-    // The lair's coffin building in the story location, and the facility it shows.
+    // The lair's coffin building in the story location.
     static constexpr const char* LairCoffinFactory = "lair_coffin";
-    static constexpr const char* LairCoffinFacilityId = "fac_coffin";
 
     // Registers the scene builders and prefab factories (again: replaced, harmless). The enemies' actions
     // work in the running app's play session (AppLocationActionsEnvironment).

@@ -15,9 +15,13 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/VirtualCamera.h"
+#include "Engine/World/WorldFiles.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/Interfaces/SessionServicesSource.h"
 #include "Gameplay/LocationWorld/ActorPrefabs.h"
+#include "Gameplay/LocationWorld/LocationActionEnvironments.h"
 #include "Gameplay/LocationWorld/LocationWorld.h"
+#include "Gameplay/LocationWorld/WorldKinds.h"
 #include "Rendering/NearCamFadeObject.h"
 
 namespace CoreTests {
@@ -29,7 +33,7 @@ using Gameplay::Location::World::LocationGround;
 constexpr const char* ReturnLine = "NavmeshTeleportBehaviour ReturnAgentOnNavmesh";
 
 // The story location's floor (top at y = 0 over x and z -10..10) and the player's character made by its
-// prefab factory, registered with an actor manager.
+// prefab factory from the shipped world files, registered with an actor manager.
 class PlayerCharacterPrefabTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -44,7 +48,7 @@ protected:
     }
 
     Engine::GameObject* MakePlayer(Engine::Vector3 at) {
-        auto* object = ActorPrefabs::MakePlayerCharacter(nullptr);
+        auto* object = ActorPrefabs::MakePlayerCharacter(*files, nullptr);
         object->GetTransform()->SetPosition(at);
         character = object->GetComponent<Gameplay::CharacterControl::PlayerCharacterController>();
         character->thirdPersonController->_playerPropertiesController = properties;
@@ -54,6 +58,10 @@ protected:
         return object;
     }
 
+    std::shared_ptr<Engine::World::WorldFiles> files =
+        std::make_shared<Engine::World::WorldFiles>(Gameplay::Location::World::MakeWorldKinds(
+            Gameplay::Location::World::LocationActionEnvironments::MakeApp(
+                Gameplay::GameplayFlow::CurrentSessionServices())));
     Core::Gameplay::ActorSystem::ActorManager actors;
     std::shared_ptr<Core::Gameplay::Properties::PlayerPropertiesController> properties =
         std::make_shared<Core::Gameplay::Properties::PlayerPropertiesController>();
@@ -117,7 +125,7 @@ TEST_F(PlayerCharacterPrefabTest, WalksTheFloorWithoutBeingPulledBackToTheNaviga
 }
 
 TEST_F(PlayerCharacterPrefabTest, APlainActorHasItsMainStateAndIsNoPlayer) {
-    auto* object = ActorPrefabs::MakeActor("victim_peasant", nullptr);
+    auto* object = files->InstantiatePrefab(Gameplay::Location::World::LocationWorld::AltarFactory, nullptr);
     auto* peasant = object->GetComponent<Core::Gameplay::ActorSystem::Actor>();
     ASSERT_NE(peasant, nullptr);
     peasant->Initialize(actors, Core::Gameplay::States::StateNames::Main);

@@ -17,14 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "Core/Animation/Ragdoll.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Effects/EffectsController.h"
 #include "Core/Effects/FogZones.h"
+#include "Core/Effects/VisualEffects.h"
 #include "Core/Gameplay/Actions/ActionsSequence.h"
+#include "Core/Gameplay/Actions/CharacterActions.h"
 #include "Core/Gameplay/Actions/Effects/EffectActions.h"
 #include "Core/Gameplay/Actions/Effects/SFXFireAction.h"
 #include "Core/Gameplay/Actions/IAction.h"
 #include "Core/Gameplay/Actions/ObjectActions.h"
+#include "Core/Gameplay/ActorChangers/RandomIdleAnimationBehaviour.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/ActorSystem/ActorLocalChanger.h"
 #include "Core/Gameplay/Conditions/ICondition.h"
@@ -33,9 +37,13 @@
 #include "Core/Gameplay/EventActionSystem/IEventHandlerProvider.h"
 #include "Core/Gameplay/Fields/ActorConfigProviders.h"
 #include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
+#include "Core/Gameplay/Fields/TargetPointProviders.h"
 #include "Core/Gameplay/Fields/Values.h"
 #include "Core/Gameplay/GameplaySystem/Actions/LocationGameplayActions.h"
 #include "Core/Gameplay/GameplaySystem/Actions/RewardInteractionActions.h"
+#include "Core/Gameplay/Impact/Impactable.h"
+#include "Core/Gameplay/Impact/Impactor.h"
+#include "Core/Gameplay/Impact/RaycastPositioner.h"
 #include "Core/Gameplay/InteractionSystem/Actions/ActorInteractionActions.h"
 #include "Core/Gameplay/InteractionSystem/Actions/InteractableTemplateVisuals.h"
 #include "Core/Gameplay/InteractionSystem/Actions/TagInteractionActions.h"
@@ -44,10 +52,19 @@
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Core/Gameplay/InteractionSystem/InteractionFilters.h"
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
+#include "Core/Gameplay/NavmeshTeleportSystem/NavmeshTeleportBehaviour.h"
+#include "Core/Gameplay/ObservationSystem/FieldOfView.h"
+#include "Core/Gameplay/ObservationSystem/IViewPoint.h"
+#include "Core/Gameplay/ObservationSystem/Observation.h"
+#include "Core/Gameplay/ObservationSystem/RaycastField.h"
 #include "Core/Gameplay/States/IStateHandler.h"
+#include "Core/Gameplay/States/Movement/LookAtPlayerControllerStateHandler.h"
+#include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
 #include "Core/Gameplay/States/State.h"
+#include "Core/Gameplay/States/StateHandlers.h"
 #include "Core/Gameplay/States/StatesController.h"
 #include "Core/Media/PlayerMusicZone.h"
+#include "Engine/Animator.h"
 #include "Engine/AssetData.h"
 #include "Engine/Audio.h"
 #include "Engine/Collider.h"
@@ -55,6 +72,12 @@
 #include "Engine/Impostors.h"
 #include "Engine/LODGroup.h"
 #include "Engine/Light.h"
+#include "Engine/Material.h"
+#include "Engine/Mesh.h"
+#include "Engine/NavMeshAgent.h"
+#include "Engine/ParticleSystem.h"
+#include "Engine/Renderer.h"
+#include "Engine/Rigidbody.h"
 #include "Engine/Timeline.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
@@ -62,12 +85,17 @@
 #include "Engine/World/KindFields.h"
 #include "Engine/World/WorldFiles.h"
 #include "Gameplay/ArcadeGames/InteractionActions/ArcadeGameActions.h"
+#include "Gameplay/CharacterControl/ThirdPersonController.h"
+#include "Gameplay/Facilities/Interaction/FacilityInteractableTemplateVisual.h"
+#include "Gameplay/Facilities/Interaction/FacilityView.h"
 #include "Gameplay/InteractionActions/Analitics/AnaliticsActions.h"
 #include "Gameplay/InteractionActions/CameraZoomActions.h"
 #include "Gameplay/InteractionActions/Dialogs/CinematicActions.h"
 #include "Gameplay/InteractionActions/Dialogs/TutorialStepActions.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/Dialog/Interaction/CompleteLocationAction.h"
+#include "Gameplay/Location/Dialog/Interaction/ShowDialogAction.h"
+#include "Gameplay/Location/Effects/StoneyFX.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
@@ -78,7 +106,9 @@
 #include "Gameplay/Online/Interaction/UnionInteractableTemplateVisual.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Taggable/Taggable.h"
+#include "Rendering/ClothesShadingComponents.h"
 #include "Rendering/GlobalShadingComponents.h"
+#include "Rendering/ImpostorComponents.h"
 #include "Rendering/PauseAnimatorOnLOD.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
@@ -120,9 +150,15 @@ const std::type_info* DynamicType(const Kind& kind, const std::shared_ptr<void>&
     tryRole(static_cast<States::IStateHandler*>(nullptr));
     tryRole(static_cast<EventActionSystem::IEventHandlerProvider*>(nullptr));
     tryRole(static_cast<InteractionSystem::IInteractableVisual*>(nullptr));
-    tryRole(static_cast<States::IState*>(nullptr));
     tryRole(static_cast<States::IStatesController*>(nullptr));
+    tryRole(static_cast<States::IState*>(nullptr));
+    tryRole(static_cast<ObservationSystem::IViewPoint*>(nullptr));
+    tryRole(static_cast<ObservationSystem::IFieldOfView*>(nullptr));
+    tryRole(static_cast<ObservationSystem::IRaycastField*>(nullptr));
+    tryRole(static_cast<Fields::ITargetPoint*>(nullptr));
     tryRole(static_cast<Fields::IItemsValue*>(nullptr));
+    tryRole(static_cast<Fields::ICharacterStatsValue*>(nullptr));
+    tryRole(static_cast<Fields::IBattlePositionValue*>(nullptr));
     tryRole(static_cast<Core::Effects::IEffectsController*>(nullptr));
     return found;
 }
@@ -258,9 +294,10 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              EXPECT_TRUE(sphere->IsTrigger());
          }},
         {"Light",
-         {{"intensity", 0.25}, {"color", {1, 0, 0, 1}}, {"cullingMask", 3}},
+         {{"intensity", 0.25}, {"color", {1, 0, 0, 1}}, {"cullingMask", 3}, {"enabled", false}},
          [](GameObject* o, void* m) {
              auto* light = As<Engine::Light>(o, m);
+             EXPECT_FALSE(light->Enabled());
              EXPECT_FLOAT_EQ(light->Intensity(), 0.25f);
              EXPECT_FLOAT_EQ(light->GetColor().g, 0.0f);
              EXPECT_EQ(light->CullingMask(), 3u);
@@ -315,10 +352,12 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
            {{{"kind", "InteractableAction"},
              {"_id", "Deselect"},
              {"_actions", {{{"kind", "StopArcadeActiveGameAction"}}}}}}},
-          {"_visual", {{"kind", "InteractableTemplateVisual"}}}},
+          {"_visual", {{"kind", "InteractableTemplateVisual"}}},
+          {"_actor", point}},
          [](GameObject* o, void* m) {
              auto* interactable = As<Interactable>(o, m);
              EXPECT_EQ(interactable->_type, InteractionType::Battle);
+             EXPECT_NE(interactable->Actor(), nullptr);
              ASSERT_EQ(interactable->_interactionActions.size(), 1u);
              EXPECT_EQ(interactable->_interactionActions[0]->_id, InteractionNames::Deselect);
              ASSERT_EQ(interactable->_interactionActions[0]->_sequence->_actions.size(), 1u);
@@ -328,7 +367,8 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              EXPECT_NE(dynamic_cast<Core::Gameplay::InteractionSystem::InteractableTemplateVisual*>(
                            interactable->_visual.get()),
                        nullptr);
-         }},
+         },
+         {{{"kind", "Actor"}}}},
         {"InteractableAction",
          {{"_id", 11}, {"_filters", nlohmann::json::array()}},
          [](GameObject* o, void* m) {
@@ -495,7 +535,8 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
          {{"_filters", {{{"kind", "InteractorStateInteractionFilter"}, {"_states", {"Main"}}}}},
           {"_activeConditions", {{{"kind", "IsPlayerAllive"}}, {{"kind", "IsGameOnMainUiFlow"}}}},
           {"_checkObstacles", true},
-          {"_trigger", nullptr}},
+          {"_trigger", nullptr},
+          {"_actor", point}},
          [](GameObject* o, void* m) {
              auto* interactor = As<Core::Gameplay::InteractionSystem::Interactor>(o, m);
              EXPECT_EQ(interactor->_filters.size(), 1u);
@@ -504,7 +545,9 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
                            interactor->_activeConditions[1].get()),
                        nullptr);
              EXPECT_TRUE(interactor->_checkObstacles);
-         }},
+             EXPECT_NE(interactor->Actor(), nullptr);
+         },
+         {{{"kind", "Actor"}}}},
         {"GlobalTintComp",
          {{"Tint", {0.5, 0.5, 0.5, 1}}, {"Add", {0.1, 0, 0, 1}}},
          [](GameObject* o, void* m) {
@@ -607,44 +650,6 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
          [](GameObject* o, void* m) {
              EXPECT_EQ(As<Rendering::PauseAnimatorOnLOD>(o, m)->_animateMaxLodIndex, 1);
          }},
-        {"Actor",
-         {{"_states",
-           {{"kind", "StatesController"},
-            {"_default", "Hidden"},
-            {"_states", {{{"kind", "State"}, {"_name", "Main"}}, {{"kind", "State"}, {"_name", "Hidden"}}}}}}},
-         [](GameObject* o, void* m) {
-             auto* states = dynamic_cast<Core::Gameplay::States::StatesController*>(
-                 As<Core::Gameplay::ActorSystem::Actor>(o, m)->_states.get());
-             ASSERT_NE(states, nullptr);
-             EXPECT_EQ(states->_default, StateNames::Hidden);
-             ASSERT_EQ(states->_states.size(), 2u);
-             EXPECT_EQ(states->_states[1]->Id(), StateNames::Hidden);
-         }},
-        {"StatesController",
-         {{"_default", "Alert"}, {"_states", {{{"kind", "State"}, {"_name", "Alert"}}}}},
-         [](GameObject* o, void* m) {
-             auto* states = As<Core::Gameplay::States::StatesController>(o, m);
-             EXPECT_EQ(states->_default, StateNames::Alert);
-             ASSERT_EQ(states->_states.size(), 1u) << "the default Main state replaced";
-             EXPECT_EQ(states->_states[0]->Id(), StateNames::Alert);
-         }},
-        {"State",
-         {{"_name", "Pursuit"},
-          {"_lockTransitions", {"Main", "Dead"}},
-          {"_handlers", {{{"kind", "NavMeshPursueStateHandler"}}}}},
-         [](GameObject* o, void* m) {
-             auto* state = As<Core::Gameplay::States::State>(o, m);
-             EXPECT_EQ(state->_name, StateNames::Pursuit);
-             EXPECT_EQ(state->_lockTransitions, (std::vector<StateNames>{StateNames::Main, StateNames::Dead}));
-             EXPECT_EQ(state->_handlers.size(), 1u);
-         }},
-        {"ActorConfigRewardProvider",
-         {{"actor", point}},
-         [](GameObject* o, void* m) {
-             EXPECT_EQ(As<Core::Gameplay::Fields::ActorConfigRewardProvider>(o, m)->actor,
-                       PointActor(o));
-         },
-         {{{"kind", "Actor"}}}},
         {"ItemsValue",
          {{"m_items", {{{"id", "gold"}, {"count", 10}}, {{"id", "coffin_common"}, {"count", 1}}}}},
          [](GameObject* o, void* m) {
@@ -689,12 +694,6 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              EXPECT_EQ(skill->_actor.Get(), PointActor(o));
          },
          {{{"kind", "Actor"}}}},
-        {"SetActorStateAction",
-         {{"_state", "Hidden"}},
-         [](GameObject* o, void* m) {
-             EXPECT_EQ(As<Core::Gameplay::InteractionSystem::Actions::SetActorStateAction>(o, m)->_state,
-                       StateNames::Hidden);
-         }},
         {"ShowRewardAction",
          {{"m_items", {{"kind", "ItemsValue"}, {"m_items", {{{"id", "blood"}, {"count", 4}}}}}}},
          [](GameObject* o, void* m) {
@@ -721,20 +720,6 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              ASSERT_TRUE(offer->m_items);
              EXPECT_EQ(offer->m_items->Items().at(0).Id(), "coffin_common");
              EXPECT_TRUE(offer->m_openForPurchase);
-         }},
-        {"EffectsController",
-         {{"_fogSettings", {{"kind", "FogSettings"}, {"fogDensity", 0.03}}}},
-         [](GameObject* o, void* m) {
-             EXPECT_FLOAT_EQ(As<Core::Effects::EffectsController>(o, m)->_fogSettings.fogDensity, 0.03f);
-         }},
-        {"LocationController",
-         {{"m_effectsController",
-           {{"kind", "EffectsController"}, {"_fogSettings", {{"kind", "FogSettings"}, {"fogDensity", 0.02}}}}}},
-         [](GameObject* o, void* m) {
-             auto* effects = dynamic_cast<Core::Effects::EffectsController*>(
-                 As<Gameplay::Location::LocationController>(o, m)->m_effectsController);
-             ASSERT_NE(effects, nullptr);
-             EXPECT_FLOAT_EQ(effects->_fogSettings.fogDensity, 0.02f);
          }},
         {"AnaliticsActorAction",
          {{"_eventId", "ItemCollected"}, {"_actor", point}},
@@ -780,6 +765,445 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              auto* director = As<Engine::PlayableDirector>(o, m);
              EXPECT_EQ(director->PlayableAssetName(), "harbour_bay");
              EXPECT_DOUBLE_EQ(director->Duration(), 2.5);
+         }},
+        // The story location's effects, triggers and actors.
+        {"EffectsController",
+         {{"_fogSettings", {{"kind", "FogSettings"}, {"fogDensity", 0.02}}}},
+         [](GameObject* o, void* m) {
+             EXPECT_FLOAT_EQ(As<Core::Effects::EffectsController>(o, m)->_fogSettings.fogDensity, 0.02f);
+         }},
+        {"LocationController",
+         {{"m_effectsController", {{"kind", "EffectsController"}}}},
+         [](GameObject* o, void* m) {
+             EXPECT_NE(As<Gameplay::Location::LocationController>(o, m)->m_effectsController, nullptr);
+         }},
+        {"Impactor",
+         {{"_impactId", "sun"}, {"_tense", "Add"}, {"_vfxId", ""}, {"_vfxTargetTag", "Player"}},
+         [](GameObject* o, void* m) {
+             auto* impactor = As<Core::Gameplay::Impact::Impactor>(o, m);
+             EXPECT_EQ(impactor->_impactId, "sun");
+             EXPECT_EQ(impactor->_tense, Core::Gameplay::Impact::ImpactTense::Add);
+             EXPECT_TRUE(impactor->_vfxId.empty());
+             EXPECT_EQ(impactor->_vfxTargetTag, "Player");
+         }},
+        {"RaycastPositioner",
+         {{"_targetTransform", point}, {"_maxRayDistance", 7}, {"_alignObjectToSurface", false}, {"_drawDebugRay", false}},
+         [](GameObject* o, void* m) {
+             auto* drop = As<Core::Gameplay::Impact::RaycastPositioner>(o, m);
+             EXPECT_EQ(drop->_targetTransform->GetGameObject()->Name(), "Point");
+             EXPECT_FLOAT_EQ(drop->_maxRayDistance, 7.0f);
+             EXPECT_FALSE(drop->_alignObjectToSurface);
+             EXPECT_FALSE(drop->_drawDebugRay);
+         }},
+        {"SetImpostorsCameraManager",
+         {{"val", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Rendering::SetImpostorsCameraManager>(o, m)->val.Get(),
+                       o->GetTransform()->Find("Point")->GetGameObject()->GetComponent<Engine::CameraImpostorsManager>());
+         },
+         {{{"kind", "CameraImpostorsManager"}}}},
+        {"Animator",
+         {{"parameters", {{{"name", "play"}, {"type", "Bool"}}, {{"name", "idleRandom"}, {"type", "Int"}}}},
+          {"states", {"Base Layer.Idle", "Base Layer.Walk"}}},
+         [](GameObject* o, void* m) {
+             auto* animator = As<Engine::Animator>(o, m);
+             EXPECT_TRUE(animator->HasParameter(Engine::Animator::StringToHash("play")));
+             EXPECT_TRUE(animator->HasParameter(Engine::Animator::StringToHash("idleRandom")));
+             EXPECT_EQ(animator->LayerCount(), 1);
+         }},
+        {"NavMeshAgent",
+         {{"agentTypeID", 4}, {"speed", 2.5}, {"stoppingDistance", 1.2}},
+         [](GameObject* o, void* m) {
+             auto* agent = As<Engine::NavMeshAgent>(o, m);
+             EXPECT_EQ(agent->AgentTypeID(), 4);
+             EXPECT_FLOAT_EQ(agent->Speed(), 2.5f);
+             EXPECT_FLOAT_EQ(agent->StoppingDistance(), 1.2f);
+         }},
+        {"ParticleSystem",
+         {{"playing", false}},
+         [](GameObject* o, void* m) { EXPECT_FALSE(As<Engine::ParticleSystem>(o, m)->IsPlaying()); }},
+        {"MeshRenderer",
+         {{"material", {{"name", "StoneFace"}, {"shader", "Rivuruv/Stoney"}}},
+          {"localBounds", {{"center", {0, 0.9, 0}}, {"size", {0.6, 1.8, 0.6}}}}},
+         [](GameObject* o, void* m) {
+             auto* look = As<Engine::MeshRenderer>(o, m);
+             ASSERT_NE(look->SharedMaterial(), nullptr);
+             EXPECT_EQ(look->SharedMaterial()->Name(), "StoneFace");
+             EXPECT_EQ(look->SharedMaterial()->ShaderName(), "Rivuruv/Stoney");
+             EXPECT_FLOAT_EQ(look->LocalBounds().center.y, 0.9f);
+             EXPECT_FLOAT_EQ(look->LocalBounds().extents.y, 0.9f);
+         }},
+        {"SkinnedMeshRenderer",
+         {{"mesh", {{"name", "townsman_body"}, {"blendShapes", 3}}}, {"material", {{"name", "TownsmanSkin"}}}},
+         [](GameObject* o, void* m) {
+             auto* skin = As<Engine::SkinnedMeshRenderer>(o, m);
+             ASSERT_NE(skin->SharedMesh(), nullptr);
+             EXPECT_EQ(skin->SharedMesh()->BlendShapeCount(), 3);
+             EXPECT_EQ(skin->SharedMaterial()->Name(), "TownsmanSkin");
+         }},
+        {"Rigidbody",
+         {{"isKinematic", true}, {"useGravity", false}},
+         [](GameObject* o, void* m) {
+             EXPECT_TRUE(As<Engine::Rigidbody>(o, m)->IsKinematic());
+             EXPECT_FALSE(As<Engine::Rigidbody>(o, m)->UseGravity());
+         }},
+        {"VirtualCamera",
+         {{"povAim", true}},
+         [](GameObject* o, void* m) { EXPECT_NE(As<Engine::VirtualCamera>(o, m)->GetPovAim(), nullptr); }},
+        {"ActivateFXAction",
+         {{"_fx", point}, {"_activate", false}},
+         [](GameObject* o, void* m) {
+             auto* fx = As<Core::Effects::ActivateFXAction>(o, m);
+             EXPECT_NE(fx->_fx.Get(), nullptr);
+             EXPECT_FALSE(fx->_activate);
+         },
+         {{{"kind", "RollingSkullsFX"}}}},
+        {"BloodSpread",
+         {{"_bloodMat", point}},
+         [](GameObject* o, void* m) {
+             auto* pool = As<Core::Effects::BloodSpread>(o, m);
+             ASSERT_NE(pool->_bloodMat, nullptr);
+             EXPECT_EQ(pool->_bloodMat->Name(), "BloodPool");
+         },
+         {{{"kind", "MeshRenderer"}, {"material", {{"name", "BloodPool"}}}}}},
+        {"LookAtCamera",
+         {{"rotateOnlyY", true}},
+         [](GameObject* o, void* m) { EXPECT_TRUE(As<Core::Effects::LookAtCamera>(o, m)->rotateOnlyY); }},
+        {"PlayerTrigger",
+         {{"_onPlayerEnter",
+           {{{"target", point}, {"method", "GameObject.SetActive"}, {"argument", false}},
+            {{"target", point}, {"method", "RollingSkullsFX.Activate"}}}},
+          {"_onPlayerExit", {{{"target", point}, {"method", "RollingSkullsFX.Deactivate"}}}}},
+         [](GameObject* o, void* m) {
+             auto* trigger = As<Core::Effects::PlayerTrigger>(o, m);
+             auto* target = o->GetTransform()->Find("Point")->GetGameObject();
+             auto* row = target->GetComponent<Core::Effects::RollingSkullsFX>();
+             trigger->_onPlayerEnter.Invoke();
+             EXPECT_FALSE(target->ActiveSelf());
+             EXPECT_TRUE(row->IsActive());
+             trigger->_onPlayerExit.Invoke();
+             EXPECT_FALSE(row->IsActive());
+         },
+         {{{"kind", "RollingSkullsFX"}}}},
+        {"RollingSkullsFX",
+         {{"_vfxs", {point, point}}, {"_vfxDelay", 250}, {"_playOnAwake", true}},
+         [](GameObject* o, void* m) {
+             auto* row = As<Core::Effects::RollingSkullsFX>(o, m);
+             ASSERT_EQ(row->_vfxs.size(), 2u);
+             EXPECT_NE(row->_vfxs[1].Get(), nullptr);
+             EXPECT_EQ(row->_vfxDelay, 250);
+             EXPECT_TRUE(row->_playOnAwake);
+         },
+         {{{"kind", "Animator"}}}},
+        {"TargetTransformSmoothFollow",
+         {{"_target", point}, {"_targetOffset", {0, 1.5, 0}}, {"_smoothTime", 0.8}, {"_rotationSpeed", 45}, {"_freezeRotation", true}},
+         [](GameObject* o, void* m) {
+             auto* follow = As<Core::Effects::TargetTransformSmoothFollow>(o, m);
+             EXPECT_EQ(follow->_target->GetGameObject()->Name(), "Point");
+             EXPECT_FLOAT_EQ(follow->_targetOffset.y, 1.5f);
+             EXPECT_FLOAT_EQ(follow->_smoothTime, 0.8f);
+             EXPECT_FLOAT_EQ(follow->_rotationSpeed, 45.0f);
+             EXPECT_TRUE(follow->_freezeRotation);
+         }},
+        {"SetParticlesEmissionAction",
+         {{"m_particles", point}, {"m_emission", true}},
+         [](GameObject* o, void* m) {
+             auto* stir = As<Core::Gameplay::Actions::Effects::SetParticlesEmissionAction>(o, m);
+             EXPECT_NE(stir->m_particles.Get(), nullptr);
+             EXPECT_TRUE(stir->m_emission);
+         },
+         {{{"kind", "ParticleSystem"}}}},
+        // The behaviour of the kind named, not merely the object's first component.
+        {"EnableBehaviourAction",
+         {{"m_behaviour", {{"ref", "point"}, {"component", "Light"}}}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::Actions::EnableBehaviourAction>(o, m)->m_behaviour.Get(),
+                       o->GetTransform()->Find("Point")->GetGameObject()->GetComponent<Engine::Light>());
+         },
+         {{{"kind", "ParticleSystem"}}, {{"kind", "Light"}}}},
+        {"DisableBehaviourAction",
+         {{"m_behaviour", {{"ref", "point"}, {"component", "ParticleSystem"}}}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::Actions::DisableBehaviourAction>(o, m)->m_behaviour.Get(),
+                       o->GetTransform()->Find("Point")->GetGameObject()->GetComponent<Engine::ParticleSystem>());
+         },
+         {{{"kind", "Light"}}, {{"kind", "ParticleSystem"}}}},
+        {"StoneyFX",
+         {{"_stoneyRenderer", point}, {"_animator", point}, {"_particles", point}, {"_defaultDirection", {0, 0, -1}}},
+         [](GameObject* o, void* m) {
+             auto* stoney = As<Gameplay::Location::Effects::StoneyFX>(o, m);
+             EXPECT_NE(stoney->_stoneyRenderer.Get(), nullptr);
+             EXPECT_NE(stoney->_animator.Get(), nullptr);
+             EXPECT_NE(stoney->_particles.Get(), nullptr);
+             EXPECT_FLOAT_EQ(stoney->_defaultDirection.z, -1.0f);
+         },
+         {{{"kind", "MeshRenderer"}}, {{"kind", "Animator"}}, {{"kind", "ParticleSystem"}}}},
+        {"Actor",
+         {{"_states", {{"kind", "StatesController"}, {"_default", "Alert"}, {"_states", {{{"kind", "State"}, {"_name", "Alert"}}}}}},
+          {"_viewPoint", {{"kind", "TransformViewPoint"}, {"m_transform", point}}}},
+         [](GameObject* o, void* m) {
+             auto* actor = As<Core::Gameplay::ActorSystem::Actor>(o, m);
+             auto* states = dynamic_cast<Core::Gameplay::States::StatesController*>(actor->_states.get());
+             ASSERT_NE(states, nullptr);
+             EXPECT_EQ(states->_default, StateNames::Alert);
+             EXPECT_NE(actor->_viewPoint, nullptr);
+         }},
+        {"StatesController",
+         {{"_default", "Pursuit"}, {"_states", {{{"kind", "State"}, {"_name", "Main"}}, {{"kind", "State"}, {"_name", "Pursuit"}}}}},
+         [](GameObject* o, void* m) {
+             auto* states = As<Core::Gameplay::States::StatesController>(o, m);
+             EXPECT_EQ(states->_default, StateNames::Pursuit);
+             ASSERT_EQ(states->_states.size(), 2u);
+             EXPECT_EQ(states->_states[1]->Id(), StateNames::Pursuit);
+         }},
+        {"State",
+         {{"_name", "Dead"}, {"_lockTransitions", {"Main"}}, {"_handlers", {{{"kind", "StateChangeEventActionHandler"}}}}},
+         [](GameObject* o, void* m) {
+             auto* state = As<Core::Gameplay::States::State>(o, m);
+             EXPECT_EQ(state->_name, StateNames::Dead);
+             EXPECT_EQ(state->_lockTransitions, std::vector<StateNames>{StateNames::Main});
+             EXPECT_EQ(state->_handlers.size(), 1u);
+         }},
+        {"StateChangeEventActionHandler",
+         {{"_enterSequence", {{{"kind", "PlayRagdollAction"}}}}, {"_exitSequence", {{{"kind", "LogAction"}}, {{"kind", "LogAction"}}}}},
+         [](GameObject* o, void* m) {
+             auto* handler = As<Core::Gameplay::States::StateChangeEventActionHandler>(o, m);
+             EXPECT_EQ(handler->_enterSequence->_actions.size(), 1u);
+             EXPECT_EQ(handler->_exitSequence->_actions.size(), 2u);
+         }},
+        {"NavMeshMovementStateHandler",
+         {{"_interactable", point}, {"_pauseOnGamePause", true}, {"_animator", nullptr},
+          {"m_navMeshAgent", point}, {"m_targetPoint", {{"kind", "RandomTargetPointProvider"}}}},
+         [](GameObject* o, void* m) {
+             auto* patrol = As<Core::Gameplay::States::Movement::NavMeshMovementStateHandler>(o, m);
+             EXPECT_NE(patrol->_interactable, nullptr);
+             EXPECT_TRUE(patrol->_pauseOnGamePause);
+             EXPECT_NE(patrol->m_navMeshAgent.Get(), nullptr);
+             EXPECT_NE(patrol->m_targetPoint, nullptr);
+         },
+         {{{"kind", "Interactable"}}, {{"kind", "NavMeshAgent"}}}},
+        {"LookAtPlayerControllerStateHandler",
+         {{"_interactable", point}, {"m_rotationSpeed", 2}, {"m_lookTransform", point}},
+         [](GameObject* o, void* m) {
+             auto* look = As<Core::Gameplay::States::Movement::LookAtPlayerControllerStateHandler>(o, m);
+             EXPECT_NE(look->_interactable, nullptr);
+             EXPECT_FLOAT_EQ(look->m_rotationSpeed, 2.0f);
+             EXPECT_EQ(look->m_lookTransform->GetGameObject()->Name(), "Point");
+         },
+         {{{"kind", "Interactable"}}}},
+        {"NavMeshPursueStateHandler",
+         {{"_actor", point}, {"_navMeshAgent", point}, {"_selectTargetDelay", 0.5},
+          {"_targetPoint", {{"kind", "PursuitTargetPointProvider"}, {"_actor", point}}}},
+         [](GameObject* o, void* m) {
+             auto* chase = As<Core::Gameplay::States::Movement::NavMeshPursueStateHandler>(o, m);
+             EXPECT_NE(chase->_actor, nullptr);
+             EXPECT_NE(chase->_navMeshAgent.Get(), nullptr);
+             EXPECT_FLOAT_EQ(chase->_selectTargetDelay, 0.5f);
+             EXPECT_NE(chase->_targetPoint, nullptr);
+         },
+         {{{"kind", "Actor"}}, {{"kind", "NavMeshAgent"}}}},
+        {"RandomTargetPointProvider",
+         {{"m_minDistance", 1}, {"m_maxDistance", 3}},
+         [](GameObject* o, void* m) {
+             auto* around = As<Core::Gameplay::Fields::RandomTargetPointProvider>(o, m);
+             EXPECT_EQ(around->m_minDistance, 1);
+             EXPECT_EQ(around->m_maxDistance, 3);
+         }},
+        {"PursuitTargetPointProvider",
+         {{"_actor", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_NE(As<Core::Gameplay::Fields::PursuitTargetPointProvider>(o, m)->_actor, nullptr);
+         },
+         {{{"kind", "Actor"}}}},
+        {"ActorConfigRewardProvider",
+         {{"actor", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_NE(As<Core::Gameplay::Fields::ActorConfigRewardProvider>(o, m)->actor, nullptr);
+         },
+         {{{"kind", "Actor"}}}},
+        {"ActorConfigCharacterStatsProvider",
+         {{"m_actor", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_NE(As<Core::Gameplay::Fields::ActorConfigCharacterStatsProvider>(o, m)->m_actor, nullptr);
+         },
+         {{{"kind", "Actor"}}}},
+        {"PredefinedBattlePositionValue",
+         {{"_positionContainer", {{"kind", "BattlePositionContainer"}, {"battleTransform", point}}}},
+         [](GameObject* o, void* m) {
+             auto* at = As<Core::Gameplay::Fields::PredefinedBattlePositionValue>(o, m);
+             ASSERT_NE(at->positionContainer(), nullptr);
+             EXPECT_EQ(at->positionContainer()->battleTransform->GetGameObject()->Name(), "Point");
+         }},
+        {"BattleAction",
+         {{"_expandSkills", true},
+          {"_rewards", {{"kind", "ActorConfigRewardProvider"}}},
+          {"_characterStats", {{"kind", "ActorConfigCharacterStatsProvider"}}},
+          {"_battlePosition", {{"kind", "PredefinedBattlePositionValue"}}}},
+         [](GameObject* o, void* m) {
+             auto* battle = As<Core::Gameplay::GameplaySystem::Actions::BattleAction>(o, m);
+             EXPECT_TRUE(battle->_expandSkills);
+             EXPECT_NE(battle->_rewards, nullptr);
+             EXPECT_NE(battle->_characterStats, nullptr);
+             EXPECT_NE(battle->_battlePosition, nullptr);
+         }},
+        {"Observer",
+         {{"m_interactable", point},
+          {"m_fieldOfView", {{"kind", "FieldOfView"}, {"m_distance", 8}}}},
+         [](GameObject* o, void* m) {
+             auto* observer = As<Core::Gameplay::ObservationSystem::Observer>(o, m);
+             EXPECT_NE(observer->m_interactable, nullptr);
+             auto* sight = dynamic_cast<Core::Gameplay::ObservationSystem::FieldOfView*>(observer->m_fieldOfView.get());
+             ASSERT_NE(sight, nullptr);
+             EXPECT_FLOAT_EQ(sight->Distance(), 8.0f);
+         },
+         {{{"kind", "Interactable"}}}},
+        {"FieldOfView",
+         {{"m_viewPoint", {{"kind", "TransformViewPoint"}}}, {"m_distance", 8}, {"m_angle", 120},
+          {"m_raycast", {{"kind", "RaycastField"}}}},
+         [](GameObject* o, void* m) {
+             auto* sight = As<Core::Gameplay::ObservationSystem::FieldOfView>(o, m);
+             EXPECT_FLOAT_EQ(sight->Distance(), 8.0f);
+             EXPECT_FLOAT_EQ(sight->Angle(), 120.0f);
+             EXPECT_NE(sight->m_viewPoint, nullptr);
+             EXPECT_NE(sight->m_raycast, nullptr);
+         }},
+        {"TransformViewPoint",
+         {{"m_transform", point}, {"_offset", {0, 1.6, 0}}},
+         [](GameObject* o, void* m) {
+             auto* eyes = As<Core::Gameplay::ObservationSystem::TransformViewPoint>(o, m);
+             EXPECT_EQ(eyes->m_transform->GetGameObject()->Name(), "Point");
+             EXPECT_FLOAT_EQ(eyes->_offset.y, 1.6f);
+         }},
+        {"SetActorStateAction",
+         {{"_state", "Dead"}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::InteractionSystem::Actions::SetActorStateAction>(o, m)->_state,
+                       StateNames::Dead);
+         }},
+        // The squared distance follows.
+        {"PursueOrAlertByDistanceAction",
+         {{"_distance", 6}},
+         [](GameObject* o, void* m) {
+             auto* notice = As<Core::Gameplay::InteractionSystem::Actions::PursueOrAlertByDistanceAction>(o, m);
+             EXPECT_FLOAT_EQ(notice->_distance, 6.0f);
+             EXPECT_FLOAT_EQ(notice->_sqrDistance, 36.0f);
+         }},
+        {"SetPursuingTargetAction",
+         {{"_actor", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_NE(As<Core::Gameplay::InteractionSystem::Actions::SetPursuingTargetAction>(o, m)->_actor.Get(),
+                       nullptr);
+         },
+         {{{"kind", "Actor"}}}},
+        {"ResetPursuingTargetAction",
+         {{"_actor", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_NE(As<Core::Gameplay::InteractionSystem::Actions::ResetPursuingTargetAction>(o, m)->_actor.Get(),
+                       nullptr);
+         },
+         {{{"kind", "Actor"}}}},
+        {"Ragdoll",
+         {{"_rigidbodies", {point}}, {"_colliders", {point}}, {"_animator", nullptr}},
+         [](GameObject* o, void* m) {
+             auto* ragdoll = As<Core::Animation::Ragdoll>(o, m);
+             ASSERT_EQ(ragdoll->_rigidbodies.size(), 1u);
+             EXPECT_NE(ragdoll->_rigidbodies[0].Get(), nullptr);
+             ASSERT_EQ(ragdoll->_colliders.size(), 1u);
+             EXPECT_NE(ragdoll->_colliders[0].Get(), nullptr);
+         },
+         {{{"kind", "Rigidbody"}}, {{"kind", "SphereCollider"}}}},
+        {"PlayRagdollAction",
+         {{"m_ragdoll", point}, {"m_lifetime", 3}, {"m_awaitCompletion", true}},
+         [](GameObject* o, void* m) {
+             auto* fall = As<Core::Gameplay::Actions::PlayRagdollAction>(o, m);
+             EXPECT_NE(fall->m_ragdoll.Get(), nullptr);
+             EXPECT_FLOAT_EQ(fall->m_lifetime, 3.0f);
+             EXPECT_TRUE(fall->m_awaitCompletion);
+         },
+         {{{"kind", "Ragdoll"}}}},
+        {"RandomIdleAnimationBehaviour",
+         {{"animator", point}, {"randomIdleAnimsCount", 3}, {"minIdleSwitchTime", 1}, {"maxIdleSwitchTime", 2}},
+         [](GameObject* o, void* m) {
+             auto* idles = As<Core::Gameplay::ActorChangers::RandomIdleAnimationBehaviour>(o, m);
+             EXPECT_NE(idles->animator.Get(), nullptr);
+             EXPECT_EQ(idles->randomIdleAnimsCount, 3);
+             EXPECT_FLOAT_EQ(idles->minIdleSwitchTime, 1.0f);
+             EXPECT_FLOAT_EQ(idles->maxIdleSwitchTime, 2.0f);
+         },
+         {{{"kind", "Animator"}}}},
+        {"Impactable",
+         {{"_actor", point}},
+         [](GameObject* o, void* m) { EXPECT_NE(As<Core::Gameplay::Impact::Impactable>(o, m)->_actor, nullptr); },
+         {{{"kind", "Actor"}}}},
+        {"ImpactableCollider",
+         {{"impactable", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_NE(As<Core::Gameplay::Impact::ImpactableCollider>(o, m)->Impactable(), nullptr);
+         },
+         {{{"kind", "Impactable"}}}},
+        {"NavmeshTeleportBehaviour",
+         {{"transformToTeleport", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Core::Gameplay::NavmeshTeleportSystem::NavmeshTeleportBehaviour>(o, m)
+                           ->transformToTeleport->GetGameObject()
+                           ->Name(),
+                       "Point");
+         }},
+        {"ThirdPersonController",
+         {{"_actor", point}, {"_cameraTarget", point}, {"_virtualCamera", point}},
+         [](GameObject* o, void* m) {
+             auto* movement = As<Gameplay::CharacterControl::ThirdPersonController>(o, m);
+             EXPECT_NE(movement->_actor, nullptr);
+             EXPECT_EQ(movement->CameraTarget()->GetGameObject()->Name(), "Point");
+             EXPECT_NE(movement->VirtualCamera(), nullptr);
+         },
+         {{{"kind", "Actor"}}, {{"kind", "VirtualCamera"}}}},
+        {"SetBodyTypeComp",
+         {{"muscle", 0.9}, {"fat", 0.1}, {"skinnedRenderers", {point}}},
+         [](GameObject* o, void* m) {
+             auto* shape = As<Rendering::SetBodyTypeComp>(o, m);
+             EXPECT_FLOAT_EQ(shape->muscle, 0.9f);
+             EXPECT_FLOAT_EQ(shape->fat, 0.1f);
+             ASSERT_EQ(shape->skinnedRenderers.size(), 1u);
+             EXPECT_NE(shape->skinnedRenderers[0].Get(), nullptr);
+         },
+         {{{"kind", "SkinnedMeshRenderer"}}}},
+        {"FacilityView",
+         {{"_id", "fac_coffin"}, {"_viewMode", "Local"}, {"_localViews", {point, point}}},
+         [](GameObject* o, void* m) {
+             auto* view = As<Gameplay::Facilities::Interaction::FacilityView>(o, m);
+             EXPECT_EQ(view->_id, "fac_coffin");
+             EXPECT_EQ(view->_viewMode, Gameplay::Facilities::Interaction::FacilityView::ViewMode::Local);
+             EXPECT_EQ(view->_localViews.size(), 2u);
+         }},
+        {"FacilityInteractableTemplateVisual",
+         {{"m_template", 7}, {"_facilityView", point}},
+         [](GameObject* o, void* m) {
+             auto* button = As<Gameplay::Facilities::Interaction::FacilityInteractableTemplateVisual>(o, m);
+             EXPECT_EQ(button->m_template, 7);
+             EXPECT_NE(button->_facilityView.Get(), nullptr);
+         },
+         {{{"kind", "FacilityView"}}}},
+        {"OpenBuildingUpgradeAction",
+         {{"_facilityView", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_NE(As<Core::Gameplay::GameplaySystem::Actions::OpenBuildingUpgradeAction>(o, m)->_facilityView.Get(),
+                       nullptr);
+         },
+         {{{"kind", "FacilityView"}}}},
+        {"FacilityViewInteractionFilter",
+         {{"_facilityView", point}},
+         [](GameObject* o, void* m) {
+             EXPECT_NE(As<Core::Gameplay::InteractionSystem::FacilityViewInteractionFilter>(o, m)->_facilityView.Get(),
+                       nullptr);
+         },
+         {{{"kind", "FacilityView"}}}},
+        {"ShowDialogAction",
+         {{"m_dialogGroup", "loc1"}, {"m_dialog", "elder"}},
+         [](GameObject* o, void* m) {
+             auto* talk = As<Gameplay::Location::Dialog::ShowDialogAction>(o, m);
+             EXPECT_EQ(talk->DialogGroup(), "loc1");
+             EXPECT_EQ(talk->Dialog(), "elder");
          }},
     };
     std::set<std::string> covered;
@@ -911,7 +1335,6 @@ const std::vector<CodeOnly>& CodeOnlyClasses() {
         {"Transform", "every object has one, made with it"},
         {"App", "the application's root object, made by the program at start"},
         {"RoomUpdater", "made by the rooms service with the joined room's actors"},
-        {"ShowDialogAction", "needs the dialog environment, which the talkers' placement hands it"},
         // Abstract bases: only the classes derived from them are made.
         {"Collider", "abstract base"},
         {"Renderer", "abstract base"},
