@@ -8,7 +8,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Button.h"
-#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/Drawers/ClanDrawers.h"
 #include "Gameplay/Customization/EntityCustomizationInfo.h"
 #include "Gameplay/Customization/Modifiers/CustomizationModifiers.h"
 #include "Gameplay/Customization/UI/ClanSelectionComplete.h"
@@ -40,12 +40,6 @@ template <class TView>
 TView* Shown(::UI::uGUIManager::UIManager& ui, const char* viewId) {
     auto* view = ui.GetUiElement<TView>(viewId, false, nullptr, -1);
     return view && view->IsVisible() ? view : nullptr;
-}
-
-std::shared_ptr<Gameplay::Customization::CustomizationController> Controller() {
-    auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
-    return session ? session->Services().TryGetService<Gameplay::Customization::CustomizationController>()
-                   : nullptr;
 }
 
 // Whether the answer of a screen was given: set once per showing, cleared when the screen is gone.
@@ -182,21 +176,30 @@ void CreationWalk::Update() {
 
 bool CreationWalk::ChooseClan(Creation::ClanSelectPopupView& popup) {
     const auto model = popup.Target();
-    const auto controller = Controller();
     auto* apply = popup.applySelectionButton.Get();
-    if (!model || !controller || !apply) return false;
-    for (const auto& clan : controller->AvailableClanConfigs()) {
-        if (!clan || clan->PaidClan() || !clan->Available()) continue;
-        model->Select(clan);
+    auto* carousel = popup.clanCarousel.Get();
+    auto* list = carousel ? carousel->collection.Get() : nullptr;
+    if (!model || !apply || !list) return false;
+    // The carousel's first free clan: its entry is tapped, then (once chosen) the apply button.
+    for (auto* item : list->Items()) {
+        auto* entry = dynamic_cast<Gameplay::Customization::Drawers::ClanSelectorDrawer*>(item);
+        const auto target = entry ? entry->Target() : nullptr;
+        const auto clan = target ? target->target : nullptr;
+        if (!clan || clan->PaidClan() || !clan->Available() || entry->_buttons.empty()) continue;
+        const auto chosen = model->Selected();
+        if (!chosen || chosen->id != clan->id) {
+            Press(entry->_buttons.front().Get());
+            return false;
+        }
         if (!apply->GetGameObject()->ActiveInHierarchy() || apply->OnClick().ListenerCount() == 0)
             return false;
         // What the screen lists of the clan's starting equipment.
         std::string equipment;
-        if (auto* list = popup.equipmentCollectionDrawer.Get())
-            for (auto* item : list->Items())
-                if (auto* piece = dynamic_cast<Creation::CustomizationEquipmentButton*>(item);
-                    piece && piece->Target())
-                    equipment += " " + piece->Target()->StaticId();
+        if (auto* pieces = popup.equipmentCollectionDrawer.Get())
+            for (auto* piece : pieces->Items())
+                if (auto* button = dynamic_cast<Creation::CustomizationEquipmentButton*>(piece);
+                    button && button->Target())
+                    equipment += " " + button->Target()->StaticId();
         Engine::Debug::Log("Client sees the clan's equipment" + equipment);
         Engine::Debug::Log("Client chooses the clan " + std::to_string(clan->id));
         apply->Press();
@@ -224,10 +227,21 @@ bool CreationWalk::ChooseSect(Screens::SectSelectPopupView& popup) {
     const auto model = popup.Target();
     const auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
     auto* button = popup.confirmButton.Get();
-    if (!model || !player || !button || button->buttons.empty()) return false;
-    for (const auto& sect : model->AvailableSects()) {
-        if (!sect || !sect->Available() || !player->Inventory().ContainsItems(sect->price)) continue;
-        model->Select(sect);
+    auto* list = popup.sectCollection.Get();
+    if (!model || !player || !button || button->buttons.empty() || !list) return false;
+    // The list's first enabled sect whose price the player holds: its entry is tapped, then (once chosen)
+    // the confirm button.
+    for (auto* item : list->Items()) {
+        auto* entry = dynamic_cast<Screens::SectSelector*>(item);
+        const auto target = entry ? entry->Target() : nullptr;
+        const auto sect = target ? target->target : nullptr;
+        if (!sect || !sect->Available() || !player->Inventory().ContainsItems(sect->price) ||
+            entry->_buttons.empty())
+            continue;
+        if (!target->selected()) {
+            Press(entry->_buttons.front().Get());
+            return false;
+        }
         if (!Press(button->buttons.front().Get())) return false;
         Engine::Debug::Log("Client chooses the sect " + std::to_string(sect->id));
         return true;

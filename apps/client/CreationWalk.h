@@ -1,13 +1,14 @@
 #pragma once
 
 // With --play, the character creation as a player goes through it, one answer per showing of a screen:
-// - the clan screen: the first free clan is chosen, the starting equipment the screen lists for it read
-//   ("Client sees the clan's equipment" and the pieces' ids), and the clan applied ("Client chooses the
-//   clan <id>");
+// - the clan screen: the carousel's entry of the first free clan is tapped, the starting equipment the
+//   screen lists for it read ("Client sees the clan's equipment" and the pieces' ids), and the clan applied
+//   ("Client chooses the clan <id>");
 // - the name screen: a random name is typed and confirmed once the server accepted it ("Client names the
 //   character <name>");
-// - the sect screen: the first enabled sect whose price the player holds is chosen and confirmed ("Client
-//   chooses the sect <id>"), and the confirmation that the price button asks is answered yes;
+// - the sect screen: the list's entry of the first enabled sect whose price the player holds is tapped and
+//   the choice confirmed ("Client chooses the sect <id>"), and the confirmation that the price button asks
+//   is answered yes;
 // - the body and clothes editors (of the body stage and of a later change of the look): in each
 //   sub-category the first offered choice other than the current one and other than a free colour or shape
 //   is tapped ("Client picks <modifier> for <customization>"), then the confirm button, which walks on to

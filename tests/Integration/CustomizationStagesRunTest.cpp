@@ -1,11 +1,12 @@
 // The later customization stages in the whole client against the loopback double, each from a character the
 // double holds already (a guest signed in once, then given the story's progress): the body stage, walked as
-// --play walks it, changes the body shape, the skin and the cloak (the paid damask, bought from the
-// account's gold), adds the stage's background and stores them all, and a restart shows them on the
-// location's character; the weapon stage reveals its weapon in the upgrade popup, the old model dissolved
-// and the new one shown, and the popup's confirm button stores it; in the arena, entered through the
-// lobby map, the button the HUD shows at the mirror opens the re-customization, whose changed look is
-// bought at the later-change prices and stored before the player leaves the arena and joins it again.
+// --play walks it, shows each sub-category's icon in its editors, changes the body shape, the skin and the
+// cloak (the paid damask, bought from the account's gold), adds the stage's background and stores them
+// all, and after a restart the character in the arena, entered through the lobby map, shows them; the weapon
+// stage reveals its weapon in the upgrade popup, the old model dissolved and the new one shown, and the
+// popup's confirm button stores it; in the arena, entered through the lobby map, the button the HUD shows at
+// the mirror opens the re-customization, whose changed look is bought at the later-change prices and stored
+// before the player leaves the arena and joins it again.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include "Core/App.h"
 #include "Core/AssetsContainer/ModelAssetSlot.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
@@ -30,6 +32,7 @@
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/EntityCustomizationInfo.h"
 #include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/Window/CustomizationUpgradedPopup.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -46,7 +49,7 @@
 #include "Integration/AppRunFixture.h"
 #include "Integration/ArenaConfigRoot.h"
 #include "Integration/CreationWalkSupport.h"
-#include "Meta/AccountManager/Intro/GuestPlayer.h"
+#include "Integration/SeededGuestRunFixture.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Network/GameShared/User/Rpc/BuyCustomizationRequest.h"
 #include "Rendering/Dissolved.h"
@@ -108,7 +111,7 @@ int GoldOf(const PlayerProgressDto& progress) {
     return 0;
 }
 
-class CustomizationStagesRunTest : public AppRunFixture {
+class CustomizationStagesRunTest : public SeededGuestRunFixture {
 protected:
     using State = Gameplay::Online::OnlineRoomsManager::State;
 
@@ -122,27 +125,6 @@ protected:
                 bought.push_back(request.CustomizationId.Str() + (request.IsRecustomization ? " again" : ""));
             }
         return bought;
-    }
-    // A guest signs in once; the double then holds the progress that edit gives it, and the client starts
-    // again (served root when one is given).
-    void SeededGuest(const char* device, const std::function<void(PlayerProgressDto&)>& edit,
-                     std::optional<std::vector<std::uint8_t>> root = std::nullopt) {
-        // A finished stage and a raised level upload a portrait.
-        UseTheClientsImageService();
-        StartAsGuest(device, std::nullopt);
-        PlayIn("location1");
-        if (HasFatalFailure()) return;
-        const auto account = server.DeviceAccount(device);
-        ASSERT_TRUE(account.has_value());
-        address = *account;
-        ASSERT_TRUE(server.EditProgress(address, edit));
-        if (root) server.SetConfigRoot(*root);
-        Restart();
-    }
-    void Restart() {
-        StopApp();
-        StartApp(3, true);
-        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
     }
     // The "Client picks <modifier> for <customization>" lines of the walk.
     Looks Picks() const {
@@ -164,21 +146,6 @@ protected:
     bool StageCompletes() {
         return FramesUntil([&] { return log->Contains("CustomizationController StartCreation Complete"); },
                            4000);
-    }
-    // From the lobby, once its map shows, into the arena (as the map's arena point does), and settled there.
-    void JoinTheArenaFromTheLobby() {
-        ASSERT_TRUE(FramesUntil(
-            [&] {
-                return Core::App::UIManager() &&
-                       Shown<Gameplay::Lobby::Map::UI::MapPopupView>("MapWindow") != nullptr;
-            },
-            4000))
-            << testing::PrintToString(Errors());
-        auto rooms = GameplayServices::OnlineRoomsManager();
-        auto joined = rooms->JoinArena();
-        ASSERT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() == State::InRoom; }, 600))
-            << testing::PrintToString(Errors());
-        ASSERT_TRUE(FramesUntil([&] { return joined.IsCompleted(); }, 100));
     }
     // The world map's Arena point, then the PvP history's battle button, as a player enters the arena. A
     // first entry plays the strategies tour: the player puts a skill in the strategy and closes the screen.
@@ -287,6 +254,14 @@ protected:
             << "no interact button for " << name << " " << testing::PrintToString(LastLines());
         Tap(shown);
     }
+    // The sprite the editor's current sub-category drawer shows in its icon image, under the sub-category.
+    template <class TEditor>
+    static void IconsShown(TEditor* editor, Looks& icons) {
+        auto* current = editor ? editor->currentSubCategory.Get() : nullptr;
+        auto* icon = current && current->Target() ? current->icon.Get() : nullptr;
+        auto* image = icon && !icon->images.empty() ? icon->images.front().Get() : nullptr;
+        if (image && image->GetSprite()) icons[current->Target()->Name()] = image->GetSprite()->Name();
+    }
     // The session's player look holds each of looks.
     void ExpectTheSessionsLook(const Looks& looks) {
         auto look = std::dynamic_pointer_cast<Gameplay::Customization::CustomizationInfo>(
@@ -310,16 +285,6 @@ protected:
         for (auto& line : lines) line = line.substr(0, 160);
         return lines;
     }
-    std::vector<std::string> Errors() const {
-        auto errors = UnexpectedErrors();
-        // What the saves report when they load again in the same process.
-        for (const char* known : {"[AccountPrefsManager Initialize] but not Deinitialized",
-                                  "[SavingManager Initialize] but not Deinitialized"})
-            std::erase(errors, known);
-        return errors;
-    }
-
-    std::string address;
 };
 
 TEST_F(CustomizationStagesRunTest, TheBodyStageStoresTheChangedBodySkinAndPaidCloakAndARestartShowsThem) {
@@ -328,15 +293,39 @@ TEST_F(CustomizationStagesRunTest, TheBodyStageStoresTheChangedBodySkinAndPaidCl
                        {"cloak_red", "cloak_plain"},
                        {"hair_long", "hair_short"},
                        {"weapon", "weapon_b"}};
-    SeededGuest("b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0", [&](PlayerProgressDto& progress) {
-        Character(progress, 6, before,
-                  {"location1", "location2_00", "location2_01", "location3", "location_dungeon", "location4",
-                   "location6"});
-    });
+    SeededGuest(
+        "b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0b0",
+        [&](PlayerProgressDto& progress) {
+            Character(progress, 6, before,
+                      {"location1", "location2_00", "location2_01", "location3", "location_dungeon",
+                       "location4", "location6"});
+        },
+        ArenaForNewcomers());
     if (HasFatalFailure()) return;
     WalkCreationStages();
     ASSERT_TRUE(StageRuns("Body")) << testing::PrintToString(Errors());
-    ASSERT_TRUE(StageCompletes()) << testing::PrintToString(Errors());
+    // The icon each editor's current sub-category drawer shows, by sub-category.
+    Looks icons;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            using Gameplay::Customization::UI::BodyCustomizationPopupView;
+            using Gameplay::Customization::UI::ClothesCustomizationPopupView;
+            IconsShown(Shown<BodyCustomizationPopupView>("BodyCustomizationPopupView"), icons);
+            IconsShown(Shown<ClothesCustomizationPopupView>("ClothesCustomizationPopupView"), icons);
+            return log->Contains("CustomizationController StartCreation Complete");
+        },
+        4000))
+        << testing::PrintToString(Errors());
+    EXPECT_EQ(icons, (Looks{{"sub_body_shape", "icon_sub_body_shape"},
+                            {"sub_cloak", "icon_sub_cloak"},
+                            {"sub_hair", "icon_sub_hair"},
+                            {"sub_skin", "icon_sub_skin"}}));
+    // Each a sprite of the shipped asset catalogue.
+    for (const auto& [sub, icon] : icons) {
+        const auto* sprite = Core::App::AssetsManager()->GetSprite(icon);
+        ASSERT_NE(sprite, nullptr) << icon;
+        EXPECT_EQ(sprite->Name(), "Assets/Customization/Icons/" + icon + ".png");
+    }
     EXPECT_FALSE(log->Contains("StartCreation Weapon")) << "the stored weapon is the stage's";
     EXPECT_TRUE(log->Contains("Client confirms the reveal"));
 
@@ -356,10 +345,10 @@ TEST_F(CustomizationStagesRunTest, TheBodyStageStoresTheChangedBodySkinAndPaidCl
     EXPECT_EQ(GoldOf(*progress), Gold - 200);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 
-    // The next start, in the lobby, opens no stage, and in the arena the player's character wears the stored
-    // look.
+    // The next start, in the lobby, opens no stage, and in the arena, entered through the lobby map, the
+    // player's character wears the stored look.
     Restart();
-    JoinTheArenaFromTheLobby();
+    EnterTheArenaThroughTheMap();
     if (HasFatalFailure()) return;
     Gameplay::Customization::CustomizableCharacterView* view = nullptr;
     ASSERT_TRUE(FramesUntil(

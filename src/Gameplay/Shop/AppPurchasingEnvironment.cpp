@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
@@ -54,7 +56,25 @@ AppPurchasingEnvironment::AppPurchasingEnvironment(Neighbours neighbours)
         throw std::invalid_argument("AppPurchasingEnvironment needs the reward grant");
 }
 
+namespace {
+
+std::function<std::shared_ptr<Engine::IStore>()>& StoreMaker() {
+    static std::function<std::shared_ptr<Engine::IStore>()> maker;
+    return maker;
+}
+
+}  // namespace
+
+void AppPurchasingEnvironment::SetStoreMaker(std::function<std::shared_ptr<Engine::IStore>()> maker) {
+    StoreMaker() = std::move(maker);
+}
+
 std::shared_ptr<Engine::IStore> AppPurchasingEnvironment::MakeStore() {
+    if (const auto& maker = StoreMaker()) return maker();
+    return MakeHeadlessStore();
+}
+
+std::shared_ptr<Engine::IStore> AppPurchasingEnvironment::MakeHeadlessStore() {
     std::vector<Engine::StoreProduct> catalogue;
     auto global = ::Core::App::GlobalConfig();
     if (const auto* statics = global ? global->StaticConfigs().get() : nullptr) {

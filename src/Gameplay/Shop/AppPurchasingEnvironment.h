@@ -40,9 +40,14 @@ public:
 
     explicit AppPurchasingEnvironment(Neighbours neighbours);
 
-    // The store of this platform: the headless store over the static data's shop items (each available, at
-    // its configured US dollar price). Empty without static data.
+    // The store of this platform: the one a store maker installed, else the headless store.
     static std::shared_ptr<Engine::IStore> MakeStore();
+    // The headless store over the static data's shop items (each available, at its configured US dollar
+    // price). Empty without static data.
+    static std::shared_ptr<Engine::IStore> MakeHeadlessStore();
+    // Where a platform with an app store (or a whole-client test) puts its store in place of the headless
+    // one, for every session made after; an empty maker goes back to the headless store.
+    static void SetStoreMaker(std::function<std::shared_ptr<Engine::IStore>()> maker);
 
     Tasks::Task<void> UseRecipe(std::string recipeId) override;
     Tasks::Task<bool> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType type) override;

@@ -104,13 +104,20 @@ void SelectorParts(TSelector& selector, Engine::GameObject* object, bool locked)
     if (locked) selector._lockedStateElements = {Child(Under(object), "Locked")};
 }
 
+// A sub-category's icon: the sprite drawer and the image it shows the sprite in.
+::Core::UI::Drawers::SpriteDrawer* SubCategoryIcon(CustomizationSubCategoryDrawer& drawer, const char* name) {
+    auto* icon = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(drawer), name);
+    icon->images = {icon->GetGameObject()->AddComponent<Engine::Image>()};
+    return icon;
+}
+
 template <class TSelector>
 TSelector* SubCategoryIn(Engine::GameObject* object) {
     auto* selector = object->AddComponent<TSelector>();
     auto* drawer = ChildWith<CustomizationSubCategoryDrawer>(Under(object), "Drawer");
     drawer->nameText = LocalizedLabel(Under(*drawer), "Name");
-    drawer->icon = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*drawer), "Icon");
-    drawer->iconActive = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*drawer), "IconActive");
+    drawer->icon = SubCategoryIcon(*drawer, "Icon");
+    drawer->iconActive = SubCategoryIcon(*drawer, "IconActive");
     drawer->freeState = {Child(Under(*drawer), "Free")};
     auto* paid = Child(Under(*drawer), "Paid");
     drawer->paidState = {paid};
@@ -311,8 +318,7 @@ void PopupBase(CustomizationPopupView& view, const char* randomCategory, bool su
     view.characterUIViewer = Viewer(view);
     view.currentSubCategory = ChildWith<CustomizationSubCategoryDrawer>(Under(view), "CurrentSubCategory");
     view.currentSubCategory->nameText = LocalizedLabel(Under(*view.currentSubCategory), "Name");
-    view.currentSubCategory->icon =
-        ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*view.currentSubCategory), "Icon");
+    view.currentSubCategory->icon = SubCategoryIcon(*view.currentSubCategory, "Icon");
     if (subCategoryList)
         view.customizationSubCategories = List(Under(view), "SubCategories", &SubCategoryEntry);
     view.confirmButton = PriceButton(
