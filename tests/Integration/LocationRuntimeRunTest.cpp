@@ -126,9 +126,10 @@ TEST_F(LocationRuntimeRunTest, ThePlayerWalksTheStoryLocationSendingMovesAndStor
         const auto request =
             TestServer::RequestOf<GameShared::Location::Rpc::SetLocationPlayerPositionRequest>(calls.back());
         EXPECT_EQ(request.LocationStaticId, "location1");
-        if (sent)
+        if (sent) {
             EXPECT_EQ(request.PlayerPosition,
                       GameShared::Config::SharedVector3(position.x, position.y, position.z));
+        }
     }
 
     // A checkpoint: stored once, a second reach within the cooldown is dropped.

@@ -1229,12 +1229,14 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
         Engine::Object::DestroyImmediate(made[0]);
     }
     // A kind that reads fields has its case above.
-    for (const auto& name : worldKinds)
-        if (!registry->Find(name).fields.empty())
+    for (const auto& name : worldKinds) {
+        if (!registry->Find(name).fields.empty()) {
             EXPECT_TRUE(covered.contains(name)) << name << " has no case";
+        }
+    }
 }
 
-TEST_F(WorldKindsTest, AnActorFieldOnAnObjectWithoutAnActorOrAStateOfNoNameFailsTheFile) {
+TEST_F(WorldKindsTest, AnActorFieldOnAnObjectWithoutAnActorOrAnUnknownStateNameFailsTheFile) {
     const nlohmann::json point{{"ref", "point"}};
     const struct {
         nlohmann::json made;
@@ -1242,8 +1244,8 @@ TEST_F(WorldKindsTest, AnActorFieldOnAnObjectWithoutAnActorOrAStateOfNoNameFails
     } cases[] = {
         {{{"kind", "ActorConfigRewardProvider"}, {"actor", point}}, "has no component"},
         {{{"kind", "InteractionPriceTemplateVisual"}, {"m_actor", point}}, "has no component"},
-        {{{"kind", "SetActorStateAction"}, {"_state", "Asleep"}}, "unknown state 'Asleep'"},
-        {{{"kind", "StatesController"}, {"_default", "main"}}, "unknown state 'main'"},
+        {{{"kind", "SetActorStateAction"}, {"_state", "Asleep"}}, "unknown value 'Asleep'"},
+        {{{"kind", "StatesController"}, {"_default", "main"}}, "unknown value 'main'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.made.dump());
