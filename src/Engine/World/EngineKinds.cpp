@@ -1,6 +1,7 @@
 #include "Engine/World/EngineKinds.h"
 
 #include "Engine/Animator.h"
+#include "Engine/AnimatorController.h"
 #include "Engine/Audio.h"
 #include "Engine/Camera.h"
 #include "Engine/CameraBrain.h"
@@ -12,6 +13,8 @@
 #include "Engine/Impostors.h"
 #include "Engine/LODGroup.h"
 #include "Engine/Light.h"
+#include "Engine/Material.h"
+#include "Engine/Mesh.h"
 #include "Engine/MeshFilter.h"
 #include "Engine/NavMeshAgent.h"
 #include "Engine/ParticleSystem.h"
@@ -26,6 +29,15 @@
 #include "Engine/World/KindFields.h"
 
 namespace Engine::World {
+
+namespace {
+
+// A renderer's one shared material, by its name.
+void ReadMaterial(Renderer& renderer, const JsonNode& value, LoadContext&) {
+    renderer.SetSharedMaterial(std::make_shared<Material>(value.As<std::string>()));
+}
+
+}  // namespace
 
 void RegisterEngineKinds(KindRegistry& registry) {
     registry.Component<BoxCollider>("BoxCollider")
@@ -67,7 +79,11 @@ void RegisterEngineKinds(KindRegistry& registry) {
         .Field("deltaDistance", &ImpostorLODGroup::deltaDistance);
     registry.Component<AudioListener>("AudioListener");
     registry.Component<AudioEventSet>("AudioEventSet").Field("events", &AudioEventSet::events);
-    registry.Component<Animator>("Animator");
+    // Its controller: a shipped controller file (parameters, states, clips) under the assets folder.
+    registry.Component<Animator>("Animator")
+        .Setter("controller", [](Animator& animator, const JsonNode& value, LoadContext&) {
+            AnimatorController::Shipped(value.As<std::string>())->Apply(animator);
+        });
     registry.Component<Camera>("Camera");
     registry.Component<CameraBrain>("CameraBrain");
     registry.Component<CameraNoise>("CameraNoise");
@@ -78,8 +94,13 @@ void RegisterEngineKinds(KindRegistry& registry) {
     registry.Component<ParticleSystem>("ParticleSystem");
     registry.Component<Prefab>("Prefab");
     registry.Component<MeshFilter>("MeshFilter");
-    registry.Component<MeshRenderer>("MeshRenderer");
-    registry.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Component<MeshRenderer>("MeshRenderer").Setter("material", &ReadMaterial);
+    registry.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+        .Setter("mesh",
+                [](SkinnedMeshRenderer& renderer, const JsonNode& value, LoadContext&) {
+                    renderer.SetSharedMesh(std::make_shared<Mesh>(value.As<std::string>()));
+                })
+        .Setter("material", &ReadMaterial);
     registry.Component<Rigidbody>("Rigidbody");
     registry.Component<SplineContainer>("SplineContainer");
     registry.Component<SpriteRenderer>("SpriteRenderer");
