@@ -30,6 +30,19 @@
 
 namespace Utils {
 
+namespace {
+
+// The light a changer drives; its default value is the light's once every field of the file has landed.
+template <class Changer>
+void ReadLight(Changer& changer, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+    context.Defer([&changer, value, &context] {
+        changer.SetLight(Engine::World::AsReferenced<Engine::Light>(context.Resolve(value), value));
+        changer.OnValidate();
+    });
+}
+
+}  // namespace
+
 void RegisterUtilsKinds(Engine::World::KindRegistry& registry) {
     registry.Component<Utils::Animations::VatAnimationsController>("VatAnimationsController");
     registry.Component<Utils::Commenter>("Commenter");
@@ -48,8 +61,12 @@ void RegisterUtilsKinds(Engine::World::KindRegistry& registry) {
     registry.Component<Utils::ValueChangers::ImageColorChanger>("ImageColorChanger");
     registry.Component<Utils::ValueChangers::ImageCornersGradientColorChanger>(
         "ImageCornersGradientColorChanger");
-    registry.Component<Utils::ValueChangers::LightColorChanger>("LightColorChanger");
-    registry.Component<Utils::ValueChangers::LightIntensityChanger>("LightIntensityChanger");
+    registry.Component<Utils::ValueChangers::LightColorChanger>("LightColorChanger")
+        .Property("_id", &Utils::ValueChangers::ValueChangerWithId::SetId)
+        .Setter("_light", &ReadLight<Utils::ValueChangers::LightColorChanger>);
+    registry.Component<Utils::ValueChangers::LightIntensityChanger>("LightIntensityChanger")
+        .Property("_id", &Utils::ValueChangers::ValueChangerWithId::SetId)
+        .Setter("_light", &ReadLight<Utils::ValueChangers::LightIntensityChanger>);
     registry.Component<Utils::ValueChangers::MaterialColorChanger>("MaterialColorChanger");
     registry.Component<Utils::ValueChangers::MaterialPropertyChanger>("MaterialPropertyChanger");
     registry.Component<Utils::ValueChangers::ParticleColorChanger>("ParticleColorChanger");

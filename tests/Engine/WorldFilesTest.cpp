@@ -45,6 +45,16 @@ struct Other {
     int value = 0;
 };
 
+// An interface a component implements, which a field refers to.
+struct Lit {
+    virtual ~Lit() = default;
+    virtual float Level() const = 0;
+};
+struct Lamp final : Engine::Component, Lit {
+    float level = 0.0f;
+    float Level() const override { return level; }
+};
+
 struct Holder final : Engine::Component {
     int count = 0;
     float speed = 0.0f;
@@ -54,6 +64,7 @@ struct Holder final : Engine::Component {
     Engine::Ref<Engine::Transform> target;
     GameObject* partner = nullptr;
     std::vector<Engine::Ref<Engine::Transform>> points;
+    Lit* lit = nullptr;
     // What Awake saw: fields and references are in place before any component wakes.
     std::string seenAtAwake;
 
@@ -74,7 +85,9 @@ protected:
             .Field("steps", &Holder::steps)
             .Field("target", &Holder::target)
             .Field("partner", &Holder::partner)
-            .Field("points", &Holder::points);
+            .Field("points", &Holder::points)
+            .Field("lit", &Holder::lit);
+        registry->Component<Lamp>("Lamp").Field("level", &Lamp::level);
         registry->Object<SayStep, Step>("SayStep").Field("text", &SayStep::text);
         registry->Object<TwiceStep, Step>("TwiceStep").Field("inner", &TwiceStep::inner);
         registry->Object<Other>("Other").Field("value", &Other::value);
@@ -228,6 +241,9 @@ TEST_F(WorldFilesTest, AFailingFileNamesFileAndObjectAndLeavesNothingBehind) {
          R"([{"name": "Gate", "colour": "red"}])",
          {"object 'Gate'", "unknown key 'colour'"}},
         {"id used twice", R"([{"name": "A", "id": "x"}, {"name": "B", "id": "x"}])", {"object 'B'", "'x'"}},
+        {"interface no component implements",
+         R"([{"name": "Gate", "components": [{"kind": "Holder", "lit": {"ref": "/Gate"}}, {"kind": "Light"}]}])",
+         {"object 'Gate'", "no component implementing"}},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.what);
@@ -243,6 +259,18 @@ TEST_F(WorldFilesTest, AFailingFileNamesFileAndObjectAndLeavesNothingBehind) {
         }
         EXPECT_TRUE(RootNames().empty());
     }
+}
+
+TEST_F(WorldFilesTest, AReferenceToAnInterfaceFindsTheComponentThatImplementsIt) {
+    Write("scenes/lamps.json",
+          R"({"objects": [{"name": "Post", "components": [{"kind": "Holder", "lit": {"ref": "lamp"}}],
+        "children": [{"name": "Lamp", "id": "lamp", "components": [{"kind": "Light"}, {"kind": "Lamp", "level": 0.5}]}]}]})");
+    const auto made = files->LoadScene("lamps");
+    ASSERT_EQ(made.size(), 1u);
+    auto* holder = made[0]->GetComponent<Holder>();
+    ASSERT_NE(holder->lit, nullptr);
+    EXPECT_EQ(holder->lit, static_cast<Lit*>(Child(made[0], 0)->GetComponent<Lamp>()));
+    EXPECT_FLOAT_EQ(holder->lit->Level(), 0.5f);
 }
 
 TEST_F(WorldFilesTest, AMissingSceneFileAndTwoKindsOfOneNameAreRefused) {

@@ -308,6 +308,30 @@ void RegisterActorKinds(KindRegistry& registry) {
         .Field("maxIdleSwitchTime", &RandomIdleAnimationBehaviour::maxIdleSwitchTime);
 }
 
+// The named entries of an event handler's list: each {"_id": name, "_single": flag, body: ...}.
+std::vector<Engine::JsonNode> NamedEntries(const Engine::JsonNode& value, const std::string& body) {
+    const auto entries = value.Elements();
+    for (const auto& entry : entries)
+        for (const auto& [key, field] : entry.Members())
+            if (key != "_id" && key != "_single" && key != body) field.Fail("unknown field '" + key + "'");
+    return entries;
+}
+
+// A handler's list of named single actions ({"_action": {"kind": ...}}, a new one of its type when left out).
+template <class Action, auto List>
+void ReadNamedActions(EventActionSystem::EventActionsHandler& handler, const Engine::JsonNode& value,
+                      Engine::World::LoadContext& context) {
+    using Entry = EventActionSystem::EventActionsHandler::NamedAction<Action>;
+    auto& list = handler.*List;
+    list.clear();
+    for (const auto& entry : NamedEntries(value, "_action")) {
+        auto action = std::make_shared<Action>();
+        if (auto authored = entry.Optional("_action")) Engine::World::ReadValue(action, *authored, context);
+        list.push_back(std::make_shared<Entry>(entry["_id"].As<std::string>(), entry.Get("_single", false),
+                                               std::move(action)));
+    }
+}
+
 void RegisterInteraction(KindRegistry& registry) {
     registry.Component<InteractionSystem::Interactable>("Interactable")
         .Enum("_type", &InteractionSystem::Interactable::_type,
@@ -482,7 +506,25 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         "MultiCondition");
     registry.Object<Core::Gameplay::Conditions::PlayerSectCondition, Core::Gameplay::Conditions::ICondition>(
         "PlayerSectCondition");
-    registry.Component<Core::Gameplay::EventActionSystem::EventActionsHandler>("EventActionsHandler");
+    using Handler = Core::Gameplay::EventActionSystem::EventActionsHandler;
+    registry.Component<Handler>("EventActionsHandler")
+        .Field("_animator", &Handler::_animator)
+        .Field("_logEvents", &Handler::_logEvents)
+        .Setter(
+            "_actions",
+            [](Handler& handler, const Engine::JsonNode& value, Engine::World::LoadContext& context) {
+                handler._actions.clear();
+                for (const auto& entry : NamedEntries(value, "_actions")) {
+                    auto sequence = std::make_shared<Actions::ActionsSequence>();
+                    if (auto actions = entry.Optional("_actions"))
+                        Engine::World::ReadValue(sequence->_actions, *actions, context);
+                    handler._actions.push_back(std::make_shared<Handler::NamedActionsSequence>(
+                        entry["_id"].As<std::string>(), entry.Get("_single", false), std::move(sequence)));
+                }
+            })
+        .Setter("_vfxs", &ReadNamedActions<Actions::Effects::VFXSpawnAction, &Handler::_vfxs>)
+        .Setter("_sfxs", &ReadNamedActions<Actions::Effects::SFXFireAction, &Handler::_sfxs>)
+        .Setter("_animations", &ReadNamedActions<Actions::PlayAnimationAction, &Handler::_animations>);
     // Its character creator (a customization class) is handed in by the code that makes the model.
     registry.Component<Core::Gameplay::EventActionSystem::EventHandleRepeater>("EventHandleRepeater")
         .Field("m_handler", &Core::Gameplay::EventActionSystem::EventHandleRepeater::m_handler)
@@ -657,8 +699,13 @@ void RegisterCoreKinds(KindRegistry& registry, const CoreKindServices& services)
         .Field("_allowWithoutActor",
                &Core::Gameplay::InteractionSystem::ActorStateInteractionFilter::_allowWithoutActor)
         .Setter("_states", ReadStates<Core::Gameplay::InteractionSystem::ActorStateInteractionFilter>);
-    registry.Object<Core::Gameplay::InteractionSystem::ActorTagInteractionFilter,
-                    Core::Gameplay::InteractionSystem::IInteractionFilter>("ActorTagInteractionFilter");
+    registry
+        .Object<Core::Gameplay::InteractionSystem::ActorTagInteractionFilter,
+                Core::Gameplay::InteractionSystem::IInteractionFilter>("ActorTagInteractionFilter")
+        .Field("_reverseCondition",
+               &Core::Gameplay::InteractionSystem::ActorTagInteractionFilter::_reverseCondition)
+        .Field("_taggable", &Core::Gameplay::InteractionSystem::ActorTagInteractionFilter::_taggable)
+        .Field("_tag", &Core::Gameplay::InteractionSystem::ActorTagInteractionFilter::_tag);
     registry.Object<Core::Gameplay::InteractionSystem::FeatureUnlockedInteractionFilter,
                     Core::Gameplay::InteractionSystem::IInteractionFilter>(
         "FeatureUnlockedInteractionFilter");

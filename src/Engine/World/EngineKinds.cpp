@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Animator.h"
+#include "Engine/AnimatorController.h"
 #include "Engine/Audio.h"
 #include "Engine/Camera.h"
 #include "Engine/CameraBrain.h"
@@ -37,8 +38,12 @@ namespace Engine::World {
 
 namespace {
 
-// A renderer's own material: {"name": ..., "shader": ...}.
+// A renderer's own material: its name, or {"name": ..., "shader": ...}.
 void ReadMaterial(Renderer& renderer, const JsonNode& value, LoadContext&) {
+    if (!value.IsObject()) {
+        renderer.SetSharedMaterial(std::make_shared<Material>(value.As<std::string>()));
+        return;
+    }
     auto material = std::make_shared<Material>(value["name"].As<std::string>());
     if (value.Has("shader")) material->SetShaderName(value["shader"].As<std::string>());
     renderer.SetSharedMaterial(std::move(material));
@@ -103,8 +108,13 @@ void RegisterEngineKinds(KindRegistry& registry) {
         .Field("deltaDistance", &ImpostorLODGroup::deltaDistance);
     registry.Component<AudioListener>("AudioListener");
     registry.Component<AudioEventSet>("AudioEventSet").Field("events", &AudioEventSet::events);
-    // Its controller written in place: parameters by name and type, states by their full paths.
+    // Its controller: a shipped controller file (parameters, states, clips) under the assets folder, or
+    // written in place: parameters by name and type, states by their full paths.
     registry.Component<Animator>("Animator")
+        .Setter("controller",
+                [](Animator& animator, const JsonNode& value, LoadContext&) {
+                    AnimatorController::Shipped(value.As<std::string>())->Apply(animator);
+                })
         .Setter("parameters",
                 [](Animator& animator, const JsonNode& value, LoadContext&) {
                     for (const JsonNode& parameter : value.Elements()) {
@@ -142,10 +152,14 @@ void RegisterEngineKinds(KindRegistry& registry) {
     registry.Component<MeshRenderer>("MeshRenderer")
         .Setter("material", ReadMaterial)
         .Setter("localBounds", ReadBounds);
-    // Its mesh written in place: {"name": ..., "blendShapes": count}.
+    // Its mesh by name, or written in place: {"name": ..., "blendShapes": count}.
     registry.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Setter("material", ReadMaterial)
         .Setter("mesh", [](SkinnedMeshRenderer& renderer, const JsonNode& value, LoadContext&) {
+            if (!value.IsObject()) {
+                renderer.SetSharedMesh(std::make_shared<Mesh>(value.As<std::string>()));
+                return;
+            }
             auto mesh = std::make_shared<Mesh>(value["name"].As<std::string>());
             if (value.Has("blendShapes")) mesh->SetBlendShapeCount(value["blendShapes"].As<int>());
             renderer.SetSharedMesh(std::move(mesh));

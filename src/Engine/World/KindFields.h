@@ -6,7 +6,9 @@
 // ({"ref": "local id"} or {"ref": "/Root/Child"}; a pointer to a component finds it on the named object).
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -64,20 +66,27 @@ struct PointeeOf<Ref<E>> {
     using type = E;
 };
 
-// The referenced object as P: the object itself, its transform, or its component P.
+// The referenced object as P: the object itself, its transform, its component P, or the first of its
+// components implementing the interface P.
 template <class P>
 P* AsReferenced(GameObject* object, const JsonNode& reference) {
     if constexpr (std::is_same_v<P, GameObject>) {
         return object;
     } else if constexpr (std::is_same_v<P, Transform>) {
         return object->GetTransform();
-    } else {
-        static_assert(std::is_base_of_v<Component, P>,
-                      "a reference field holds an object, a transform or a component");
+    } else if constexpr (std::is_base_of_v<Component, P>) {
         auto* component = object->GetComponent<P>();
         if (!component)
             reference.Fail("object '" + object->Name() + "' has no component " + TypeName(typeid(P)));
         return component;
+    } else {
+        // An interface: the first component of the object that implements it.
+        static_assert(std::is_polymorphic_v<P>,
+                      "a reference field holds an object, a transform, a component or an interface of one");
+        for (auto* component : object->GetComponents<Component>())
+            if (auto* found = dynamic_cast<P*>(component)) return found;
+        reference.Fail("object '" + object->Name() + "' has no component implementing " +
+                       TypeName(typeid(P)));
     }
 }
 
@@ -140,6 +149,51 @@ void ReadValue(V& out, const JsonNode& node, LoadContext& context) {
     }
 }
 
+// An enum written as one of its names (or its number).
+template <class E>
+void ReadEnum(E& out, const JsonNode& value, const std::vector<std::pair<std::string, E>>& names) {
+    static_assert(std::is_enum_v<E>);
+    if (!value.Value().is_string()) {
+        out = static_cast<E>(value.As<long long>());
+        return;
+    }
+    const auto text = value.As<std::string>();
+    for (const auto& [known, e] : names)
+        if (known == text) {
+            out = e;
+            return;
+        }
+    value.Fail("unknown value '" + text + "'");
+}
+
+// The readers of a plain record's fields, by field name.
+template <class R>
+using RecordFields = std::map<std::string, std::function<void(R&, const JsonNode&, LoadContext&)>>;
+
+// A data member of a record, read by ReadValue.
+template <class R, class V>
+std::function<void(R&, const JsonNode&, LoadContext&)> RecordField(V R::*member) {
+    return [member](R& record, const JsonNode& value, LoadContext& context) {
+        ReadValue(record.*member, value, context);
+    };
+}
+
+// A list of plain records written in place, so that the references inside them land: each element an object
+// whose keys are fields of the record (an unknown one fails).
+template <class R>
+void ReadRecords(std::vector<R>& out, const JsonNode& value, LoadContext& context,
+                 const RecordFields<R>& fields) {
+    const auto elements = value.Elements();
+    out.clear();
+    out.resize(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        for (const auto& [key, field] : elements[i].Members()) {
+            const auto it = fields.find(key);
+            if (it == fields.end()) field.Fail("unknown field '" + key + "'");
+            it->second(out[i], field, context);
+        }
+}
+
 // Adds the fields of a kind, each read by ReadValue or by a setter of its own.
 template <class T>
 class KindBuilder {
@@ -172,18 +226,7 @@ public:
         static_assert(std::is_enum_v<E> && std::is_base_of_v<C, T>);
         _kind->fields[name] = [member, names = std::move(names)](void* target, const JsonNode& value,
                                                                  LoadContext&) {
-            E& out = static_cast<T*>(target)->*member;
-            if (!value.Value().is_string()) {
-                out = static_cast<E>(value.As<long long>());
-                return;
-            }
-            const auto text = value.As<std::string>();
-            for (const auto& [known, e] : names)
-                if (known == text) {
-                    out = e;
-                    return;
-                }
-            value.Fail("unknown value '" + text + "'");
+            ReadEnum(static_cast<T*>(target)->*member, value, names);
         };
         return *this;
     }
@@ -232,6 +275,16 @@ KindBuilder<T> KindRegistry::Component(std::string name) {
     Kind& kind = Add(std::move(name));
     kind.type = &typeid(T);
     kind.add = [](GameObject* object) -> Engine::Component* { return object->AddComponent<T>(); };
+    kind.target = [](void* made) -> void* { return static_cast<T*>(static_cast<Engine::Component*>(made)); };
+    return KindBuilder<T>(kind);
+}
+
+template <class T>
+KindBuilder<T> KindRegistry::Component(std::string name, std::function<T*(GameObject*)> add) {
+    static_assert(std::is_base_of_v<Engine::Component, T>, "a component kind derives from Engine::Component");
+    Kind& kind = Add(std::move(name));
+    kind.type = &typeid(T);
+    kind.add = [add = std::move(add)](GameObject* object) -> Engine::Component* { return add(object); };
     kind.target = [](void* made) -> void* { return static_cast<T*>(static_cast<Engine::Component*>(made)); };
     return KindBuilder<T>(kind);
 }

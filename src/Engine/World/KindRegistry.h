@@ -51,6 +51,9 @@ public:
     // A component kind, added with AddComponent<T>.
     template <class T>
     KindBuilder<T> Component(std::string name);
+    // A component kind that add puts on an object (one that takes services at construction).
+    template <class T>
+    KindBuilder<T> Component(std::string name, std::function<T*(GameObject*)> add);
     // An authored object kind held as any of Roles; make builds it (default construction without one).
     template <class T, class... Roles>
     KindBuilder<T> Object(std::string name, std::function<std::shared_ptr<T>()> make = {});

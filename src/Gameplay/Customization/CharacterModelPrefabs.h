@@ -1,9 +1,10 @@
 #pragma once
 
-// The character models of the clan entities ("vampire_male", "vampire_female") and the preview rig
-// ("CharacterPreview"), as authored prefabs would be: a model carries its look hooks (attachments, the
-// sect belt, a VIP slot, the weapon slot), an animator with the parameters and emote states the look code
-// drives (ScriptedEmoteAnimator stands in for the clips headless) and zoom targets for previews.
+// The ids of the character models of the clan entities ("vampire_male", "vampire_female"), their battle
+// models and slots, and the entities' battle visuals. The models themselves are world files
+// (assets/world/prefabs): a model carries its look hooks (attachments, the sect belt, a VIP slot, the weapon
+// slot), an animator with the parameters and emote states the look code drives (ScriptedEmoteAnimator stands
+// in for the clips headless) and zoom targets for previews.
 
 #include <string>
 
@@ -12,14 +13,7 @@
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
 
-namespace Engine {
-class GameObject;
-class Transform;
-}  // namespace Engine
-
 namespace Gameplay::Customization {
-
-class CustomizableCharacterView;
 
 struct CharacterModelPrefabs {
     static constexpr const char* MaleModel = "vampire_male";
@@ -32,15 +26,9 @@ struct CharacterModelPrefabs {
     static constexpr const char* MaleBattleModel = "vampire_male_battle";
     static constexpr const char* FemaleBattleModel = "vampire_female_battle";
 
-    static Engine::GameObject* MakeModel(const std::string& id, Engine::Transform* parent);
-    // The look view on model: the body "Body" with its shape blends and its "skin" group, the attachments
-    // (Glasses, Belt, Cloak, unlocked by the configuration's levels; the cloak's "cloak" group), the sect
-    // belt "SectSignBelt", the "hair" and "weapon" model slots and the VIP slot with its three models.
-    static CustomizableCharacterView* AddLookHooks(Engine::GameObject* model);
     // The entities' battle visuals "CharacterVisualConfig/vampire_male" and "/vampire_female", whose battle
     // models are the ones above.
     static void RegisterBattleVisuals();
-    static Engine::GameObject* MakeCharacterPreview(const std::string& id, Engine::Transform* parent);
 };
 
 // Reads "Emote" on the model's animator: a number 1 to 12 enters that emote's state the next frame and
@@ -50,8 +38,6 @@ public:
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<::Core::Gameplay::EventActionSystem::EventActionsHandler> eventActionsHandler;
     int emoteFrames = 3;
-
-    static void BuildController(Engine::Animator& animator);
 
 protected:
     void Update() override;

@@ -1,5 +1,7 @@
 #include "Gameplay/LocationWorld/WorldKinds.h"
 
+#include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Gameplay/CoreKinds.h"
 #include "Core/Patterns/ServiceLocator.h"
 #include "Engine/World/EngineKinds.h"
@@ -7,13 +9,17 @@
 #include "Gameplay/ArcadeGames/ArcadeGameKinds.h"
 #include "Gameplay/ArcadeGames/ArcadeGamesService.h"
 #include "Gameplay/CharacterControl/CharacterControlKinds.h"
+#include "Gameplay/Customization/CustomizationKinds.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Facilities/FacilityKinds.h"
 #include "Gameplay/InteractionActions/InteractionActionKinds.h"
 #include "Gameplay/InteractionActions/StagingActionBase.h"
 #include "Gameplay/Interfaces/IGameplaySession.h"
+#include "Gameplay/Interfaces/SessionServicesSource.h"
 #include "Gameplay/Location/LocationKinds.h"
 #include "Gameplay/LocationWorld/LocationActionEnvironments.h"
 #include "Gameplay/LocationWorld/LocationWorld.h"
+#include "Gameplay/NewBattle/NewBattleKinds.h"
 #include "Gameplay/Online/OnlineKinds.h"
 #include "Gameplay/RivuruvSense/RivuruvSenseKinds.h"
 #include "Gameplay/Taggable/TaggableKinds.h"
@@ -44,6 +50,14 @@ std::shared_ptr<Engine::World::KindRegistry> MakeWorldKinds(const LocationAction
         *registry, {environments.locationActions, environments.rewards, environments.roomActivities});
     Taggable::RegisterTaggableKinds(*registry);
     CharacterControl::RegisterCharacterControlKinds(*registry);
+    // The character models' equipment views are made with the session's equipment and the app's assets.
+    Customization::RegisterCustomizationKinds(
+        *registry, {[] {
+                        return GameplayFlow::TryService<Equipment::IEquipmentManager>(
+                            GameplayFlow::CurrentSessionServices());
+                    },
+                    [] { return Core::App::AssetsManager(); }});
+    NewBattle::RegisterNewBattleKinds(*registry);
     ArcadeGames::RegisterArcadeGameKinds(*registry, environments.roomActivities, &SessionArcadeGames);
     RegisterLocationKinds(*registry, environments.completeLocation);
     Online::RegisterOnlineKinds(*registry, environments.online);

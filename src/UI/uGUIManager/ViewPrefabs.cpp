@@ -38,7 +38,6 @@
 #include "Gameplay/BloodVisuals/BloodFlowLayouts.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/CharacterControl/UIVirtualControls.h"
-#include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanSelectionComplete.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
@@ -108,10 +107,10 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/LocationWorld/CharacterModelFiles.h"
 #include "Gameplay/Mail/UI/MailLayouts.h"
 #include "Gameplay/Mail/UI/MailMessagePopup.h"
 #include "Gameplay/Mail/UI/MailPopup.h"
-#include "Gameplay/NewBattle/View/BattleCharacterModel.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
 #include "Gameplay/NewBattle/View/UI/DungeonsNewBattleUI.h"
@@ -1598,17 +1597,6 @@ const Prefab PooledPrefabs[] = {
     {"Intro", &MakeIntro},
     // The audio middleware's event set-up.
     {Core::Media::AudioManager::AudioManagerAssetId, &Core::Media::MakeAudioEventSetup},
-    // The clan entities' character models and the character preview rig.
-    {Gameplay::Customization::CharacterModelPrefabs::MaleModel,
-     &Gameplay::Customization::CharacterModelPrefabs::MakeModel},
-    {Gameplay::Customization::CharacterModelPrefabs::FemaleModel,
-     &Gameplay::Customization::CharacterModelPrefabs::MakeModel},
-    {Gameplay::Customization::CharacterModelPrefabs::MaleBattleModel,
-     &Gameplay::NewBattle::View::MakeBattleVampireModel},
-    {Gameplay::Customization::CharacterModelPrefabs::FemaleBattleModel,
-     &Gameplay::NewBattle::View::MakeBattleVampireModel},
-    {Gameplay::Customization::CharacterPreview::AssetId,
-     &Gameplay::Customization::CharacterModelPrefabs::MakeCharacterPreview},
     // The shop's card templates, by the reward visuals' prefab ids.
     {Gameplay::ShopWindow::ShopWindowLayouts::ProductCardId,
      &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
@@ -1647,6 +1635,8 @@ void ViewPrefabs::Register() {
         Engine::Addressables::AddressableAssets::RegisterPrefab(
             prefab.id, [prefab](Transform* parent) { return prefab.make(prefab.id, parent); });
     }
+    // The clan entities' character models, their battle models and the character preview rig: world files.
+    Gameplay::Location::World::CharacterModelFiles::Register();
 }
 
 std::vector<std::string> ViewPrefabs::Ids() {

@@ -24,6 +24,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/Video.h"
+#include "Engine/World/WorldFiles.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
@@ -36,6 +37,7 @@
 #include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/Customization/PreviewControls.h"
 #include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/LocationWorld/CharacterModelFiles.h"
 #include "Tasks/Task.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 
@@ -240,7 +242,8 @@ TEST_F(CharacterLookTest, TheVipLookPutsItsModelInTheSlotOnlyForAListedCategory)
 }
 
 TEST_F(CharacterLookTest, AViewOnAnInactiveModelKeepsTheLookButAppliesNothing) {
-    auto* model = CharacterModelPrefabs::MakeModel("vampire_male", nullptr);
+    auto* model = Gameplay::Location::World::CharacterModelFiles::MakeFiles()->InstantiatePrefab(
+        "vampire_male", nullptr);
     auto* view = model->GetComponent<CustomizableCharacterView>();
     const auto controller = Controller();
     view->customizationController = [controller] { return controller; };
@@ -280,7 +283,8 @@ protected:
         bus->Subscribe(&sounds);
         root = Engine::GameObject::Create("Character");
         animations = root->AddComponent<LocationCharacterAnimationsView>(bus);
-        model = CharacterModelPrefabs::MakeModel("vampire_male", root->GetTransform());
+        model = Gameplay::Location::World::CharacterModelFiles::MakeFiles()->InstantiatePrefab(
+            "vampire_male", root->GetTransform());
         animations->InitializeAnimator();
         animator = animations->Animator();
     }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Core/Animation/Ragdoll.h"
+#include "Core/AssetsContainer/ModelAssetSlot.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Effects/EffectsController.h"
 #include "Core/Effects/FogZones.h"
@@ -32,6 +33,7 @@
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/ActorSystem/ActorLocalChanger.h"
 #include "Core/Gameplay/Conditions/ICondition.h"
+#include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
 #include "Core/Gameplay/EventActionSystem/EventHandleRepeater.h"
 #include "Core/Gameplay/EventActionSystem/EventHandlerProviders.h"
 #include "Core/Gameplay/EventActionSystem/IEventHandlerProvider.h"
@@ -86,6 +88,12 @@
 #include "Engine/World/WorldFiles.h"
 #include "Gameplay/ArcadeGames/InteractionActions/ArcadeGameActions.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
+#include "Gameplay/Customization/BackgroundGraphicsChanger.h"
+#include "Gameplay/Customization/CharacterModelPrefabs.h"
+#include "Gameplay/Customization/CustomizableCharacterView.h"
+#include "Gameplay/Customization/CustomizableEquipmentView.h"
+#include "Gameplay/Customization/EquipmentSlotView.h"
+#include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Facilities/Interaction/FacilityInteractableTemplateVisual.h"
 #include "Gameplay/Facilities/Interaction/FacilityView.h"
 #include "Gameplay/InteractionActions/Analitics/AnaliticsActions.h"
@@ -102,6 +110,9 @@
 #include "Gameplay/LocationWorld/LocationActionEnvironments.h"
 #include "Gameplay/LocationWorld/LocationWorld.h"
 #include "Gameplay/LocationWorld/WorldKinds.h"
+#include "Gameplay/NewBattle/View/BattleCharacterAnimationsView.h"
+#include "Gameplay/NewBattle/View/ModelWrapper.h"
+#include "Gameplay/NewBattle/View/ScriptedBattleAnimator.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
 #include "Gameplay/Online/Interaction/UnionInteractableTemplateVisual.h"
 #include "Gameplay/Online/NetworkPlayer.h"
@@ -112,6 +123,8 @@
 #include "Rendering/PauseAnimatorOnLOD.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
+#include "Utils/ValueChangers/LightColorChanger.h"
+#include "Utils/ValueChangers/LightIntensityChanger.h"
 
 namespace CoreTests {
 namespace {
@@ -1205,6 +1218,221 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              EXPECT_EQ(talk->DialogGroup(), "loc1");
              EXPECT_EQ(talk->Dialog(), "elder");
          }},
+        {"ActorTagInteractionFilter",
+         {{"_reverseCondition", true}, {"_taggable", point}, {"_tag", static_cast<int>(Core::Gameplay::TagNames::Danger)}},
+         [](GameObject* o, void* m) {
+             // The taggable is found on the referenced object by the interface it implements.
+             auto* filter = As<Core::Gameplay::InteractionSystem::ActorTagInteractionFilter>(o, m);
+             EXPECT_TRUE(filter->_reverseCondition);
+             EXPECT_EQ(filter->_tag, Core::Gameplay::TagNames::Danger);
+             EXPECT_EQ(filter->_taggable, static_cast<Gameplay::Taggable::ITaggable*>(
+                                              o->GetTransform()->Find("Point")->GetComponent<Gameplay::Taggable::Taggable>()));
+             EXPECT_TRUE(filter->Filter(nullptr, nullptr)) << "the tag is not on it: reversed, the filter passes";
+         },
+         {{{"kind", "Taggable"}}}},
+        // The character models' kinds.
+        {"Animator",
+         {{"controller", "config/character_animator.json"}},
+         [](GameObject* o, void* m) {
+             auto* animator = As<Engine::Animator>(o, m);
+             EXPECT_TRUE(animator->HasParameter(Engine::Animator::StringToHash("Emote")));
+             EXPECT_TRUE(animator->HasParameter(Engine::Animator::StringToHash("profileUI")));
+             EXPECT_FALSE(animator->HasParameter(Engine::Animator::StringToHash("Action")));
+         }},
+        {"MeshRenderer",
+         {{"material", "vampire_cloak"}},
+         [](GameObject* o, void* m) {
+             EXPECT_EQ(As<Engine::MeshRenderer>(o, m)->SharedMaterial()->Name(), "vampire_cloak");
+         }},
+        {"SkinnedMeshRenderer",
+         {{"mesh", "body"}, {"material", "vampire_skin"}},
+         [](GameObject* o, void* m) {
+             auto* skin = As<Engine::SkinnedMeshRenderer>(o, m);
+             EXPECT_EQ(skin->SharedMesh()->Name(), "body");
+             EXPECT_EQ(skin->SharedMaterial()->Name(), "vampire_skin");
+         }},
+        {"LightColorChanger",
+         {{"_id", "light"}, {"_light", point}},
+         [](GameObject* o, void* m) {
+             auto* changer = As<Utils::ValueChangers::LightColorChanger>(o, m);
+             EXPECT_EQ(changer->Id(), "light");
+             // The light's own colour is the changer's default, and the changer drives it.
+             EXPECT_FLOAT_EQ(changer->Default().g, 0.5f);
+             changer->SetColor({1, 0, 0, 1});
+             EXPECT_FLOAT_EQ(o->GetTransform()->Find("Point")->GetComponent<Engine::Light>()->GetColor().g, 0.0f);
+         },
+         {{{"kind", "Light"}, {"color", {0.5, 0.5, 0.5, 1}}}}},
+        {"LightIntensityChanger",
+         {{"_id", "intensity"}, {"_light", point}},
+         [](GameObject* o, void* m) {
+             auto* changer = As<Utils::ValueChangers::LightIntensityChanger>(o, m);
+             EXPECT_EQ(changer->Id(), "intensity");
+             EXPECT_FLOAT_EQ(changer->Default(), 0.25f);
+         },
+         {{{"kind", "Light"}, {"intensity", 0.25}}}},
+        {"EventActionsHandler",
+         nlohmann::json::parse(R"({"_animator": {"ref": "point"}, "_logEvents": true,
+             "_actions": [{"_id": "Blood", "_single": true, "_actions": [{"kind": "SFXFireAction"}]}],
+             "_vfxs": [{"_id": "Hit"}],
+             "_sfxs": [{"_id": "TakeHit", "_action": {"kind": "SFXFireAction", "lockedToTransform": false}}],
+             "_animations": [{"_id": "Wave"}]})"),
+         [](GameObject* o, void* m) {
+             using Handler = Core::Gameplay::EventActionSystem::EventActionsHandler;
+             auto* handler = As<Handler>(o, m);
+             EXPECT_EQ(handler->_animator->GetGameObject()->Name(), "Point");
+             EXPECT_TRUE(handler->_logEvents);
+             ASSERT_EQ(handler->_actions.size(), 1u);
+             EXPECT_EQ(handler->_actions[0]->id(), Engine::Animator::StringToHash("Blood"));
+             EXPECT_TRUE(handler->_actions[0]->single());
+             ASSERT_EQ(handler->_vfxs.size(), 1u);
+             EXPECT_EQ(handler->_vfxs[0]->name(), "Hit");
+             ASSERT_EQ(handler->_sfxs.size(), 1u);
+             EXPECT_FALSE(handler->_sfxs[0]->single());
+             EXPECT_FALSE(handler->_sfxs[0]->action()->lockedToTransform);
+             ASSERT_EQ(handler->_animations.size(), 1u);
+         },
+         {{{"kind", "Animator"}}}},
+        {"CustomizableCharacterView",
+         nlohmann::json::parse(R"({"_namedBlends": [{"_name": "strong", "_muscle": 0.8, "_fat": 0.2}],
+             "_blendRenderers": [{"ref": "point"}],
+             "_groups": [{"_id": "skin", "_materials": [{"_mesh": {"ref": "point"}}]},
+                         {"_id": "weapon", "_type": "EquipmentSlot", "_equipmentCategory": "weapon"}],
+             "modelSlots": [{"_id": "hair", "_assets": [{"_id": "hair_long", "_links": [{"ref": "point"}]}]}],
+             "attachmentGroups": [{"attachmentType": "Cloak", "attachmentObjects": [{"ref": "point"}]}],
+             "sectSignBeltRenderer": {"ref": "point"}, "nearCamFadeObject": null, "equipmentView": null})"),
+         [](GameObject* o, void* m) {
+             using View = Gameplay::Customization::CustomizableCharacterView;
+             auto* view = As<View>(o, m);
+             ASSERT_EQ(view->_namedBlends.size(), 1u);
+             EXPECT_FLOAT_EQ(view->_namedBlends[0].Fat(), 0.2f);
+             ASSERT_EQ(view->_blendRenderers.size(), 1u);
+             EXPECT_EQ(view->_blendRenderers[0]->GetGameObject()->Name(), "Point");
+             ASSERT_EQ(view->_groups.size(), 2u);
+             ASSERT_EQ(view->_groups[0]._materials.size(), 1u);
+             EXPECT_EQ(view->_groups[0]._materials[0].Mesh()->GetGameObject()->Name(), "Point");
+             EXPECT_TRUE(view->_groups[0]._materials[0].RuntimeMaterials());
+             EXPECT_EQ(view->_groups[1]._type, Gameplay::Customization::CustomizationGroupType::EquipmentSlot);
+             EXPECT_EQ(view->_groups[1]._equipmentCategory, "weapon");
+             auto* hair = view->GetSlotById("hair");
+             ASSERT_NE(hair, nullptr);
+             ASSERT_EQ(hair->Assets().size(), 1u);
+             EXPECT_EQ(hair->Assets()[0].Id(), "hair_long");
+             ASSERT_EQ(view->attachmentGroups.size(), 1u);
+             EXPECT_EQ(view->attachmentGroups[0].attachmentType, Gameplay::Customization::AttachmentType::Сloak);
+             EXPECT_EQ(view->attachmentGroups[0].attachmentObjects[0]->Name(), "Point");
+             EXPECT_EQ(view->sectSignBeltRenderer->GetGameObject()->Name(), "Point");
+         },
+         {{{"kind", "SkinnedMeshRenderer"}}}},
+        {"CustomizableEquipmentView",
+         nlohmann::json::parse(R"({"_entityGender": 1, "equipmentViews": [{"ref": "point"}],
+             "skins": {"LegLSkins": [{"Name": "Body/LegL", "Skin": {"ref": "point"}}]},
+             "library": {"name": "vampire_female_body", "skins": [{"path": "Body/LegL", "skin": {"ref": "point"}}]}})"),
+         [](GameObject* o, void* m) {
+             auto* equipment = As<Gameplay::Customization::CustomizableEquipmentView>(o, m);
+             EXPECT_EQ(equipment->_entityGender, 1);
+             ASSERT_EQ(equipment->equipmentViews.size(), 1u);
+             EXPECT_EQ(equipment->equipmentViews[0]->Id(), "weapon");
+             ASSERT_EQ(equipment->skins.LegLSkins.size(), 1u);
+             EXPECT_EQ(equipment->skins.LegLSkins[0].Name, "Body/LegL");
+             EXPECT_EQ(equipment->skins.LegLSkins[0].Skin->GetGameObject()->Name(), "Point");
+             ASSERT_TRUE(equipment->library);
+             EXPECT_EQ(equipment->library->Name(), "vampire_female_body");
+             EXPECT_NE(equipment->library->TryGetSkin("Body/LegL"), nullptr);
+         },
+         {{{"kind", "SkinnedMeshRenderer"}}, {{"kind", "EquipmentView"}, {"_id", "weapon"}}}},
+        {"EquipmentView",
+         {{"_id", "weapon"}, {"_type", "Mesh"}, {"_containers", {point}}, {"_meshes", nlohmann::json::array()},
+          {"_boundOffsets", {0, 1, 0}}},
+         [](GameObject* o, void* m) {
+             auto* view = As<Gameplay::Customization::EquipmentView>(o, m);
+             EXPECT_EQ(view->_id, "weapon");
+             EXPECT_EQ(view->_type, Gameplay::Customization::EquipmentViewType::Mesh);
+             ASSERT_EQ(view->_containers.size(), 1u);
+             EXPECT_EQ(view->_containers[0]->GetGameObject()->Name(), "Point");
+             EXPECT_FLOAT_EQ(view->_boundOffsets.y, 1.0f);
+         }},
+        {"EquipmentSlotView",
+         {{"skinnedMeshRenderer", point}, {"equipmentCategory", "weapon"}},
+         [](GameObject* o, void* m) {
+             auto* slot = As<Gameplay::Customization::EquipmentSlotView>(o, m);
+             EXPECT_EQ(slot->skinnedMeshRenderer->GetGameObject()->Name(), "Point");
+             EXPECT_EQ(slot->equipmentCategory, "weapon");
+         },
+         {{{"kind", "SkinnedMeshRenderer"}}}},
+        {"ScriptedEmoteAnimator",
+         {{"animator", point}, {"eventActionsHandler", point}, {"emoteFrames", 5}},
+         [](GameObject* o, void* m) {
+             auto* emotes = As<Gameplay::Customization::ScriptedEmoteAnimator>(o, m);
+             EXPECT_EQ(emotes->animator->GetGameObject()->Name(), "Point");
+             EXPECT_EQ(emotes->eventActionsHandler->GetGameObject()->Name(), "Point");
+             EXPECT_EQ(emotes->emoteFrames, 5);
+         },
+         {{{"kind", "Animator"}}, {{"kind", "EventActionsHandler"}}}},
+        {"ZoomTarget",
+         {{"zoomType", "wallet"}, {"distance", 2}},
+         [](GameObject* o, void* m) {
+             auto* zoom = As<Gameplay::Customization::ZoomTarget>(o, m);
+             EXPECT_EQ(zoom->zoomType, Gameplay::Customization::ZoomType::wallet);
+             EXPECT_FLOAT_EQ(zoom->distance, 2.0f);
+         }},
+        {"CharacterPreview",
+         {{"_rotationContainer", point},
+          {"_previewCamera", point},
+          {"_shadowRenderer", point},
+          {"_vfxs", {point}},
+          {"_lights", {point}},
+          {"_backgroundGraphicsChangers", {point}}},
+         [](GameObject* o, void* m) {
+             auto* preview = As<Gameplay::Customization::CharacterPreview>(o, m);
+             EXPECT_EQ(preview->_rotationContainer->GetGameObject()->Name(), "Point");
+             EXPECT_EQ(preview->_previewCamera->GetGameObject()->Name(), "Point");
+             EXPECT_EQ(preview->_shadowRenderer->GetGameObject()->Name(), "Point");
+             ASSERT_EQ(preview->_vfxs.size(), 1u);
+             ASSERT_EQ(preview->_lights.size(), 1u);
+             ASSERT_EQ(preview->_backgroundGraphicsChangers.size(), 1u);
+             EXPECT_EQ(preview->_backgroundGraphicsChangers[0]->GetGameObject()->Name(), "Point");
+         },
+         {{{"kind", "Camera"}},
+          {{"kind", "SpriteRenderer"}},
+          {{"kind", "Light"}},
+          {{"kind", "BackgroundGraphicsChanger"}}}},
+        {"BackgroundGraphicsChanger",
+         {{"colorChangers", {point}}, {"floatChangers", {point}}},
+         [](GameObject* o, void* m) {
+             auto* background = As<Gameplay::Customization::BackgroundGraphicsChanger>(o, m);
+             ASSERT_EQ(background->colorChangers.size(), 1u);
+             EXPECT_EQ(background->colorChangers[0]->GetGameObject()->Name(), "Point");
+             ASSERT_EQ(background->floatChangers.size(), 1u);
+         },
+         {{{"kind", "Light"}}, {{"kind", "LightColorChanger"}}, {{"kind", "LightIntensityChanger"}}}},
+        {"BattleCharacterAnimationsView",
+         {{"animator", point}, {"customizableEquipmentView", nullptr}, {"eventActionsHandler", point}, {"layer", 2}},
+         [](GameObject* o, void* m) {
+             auto* animations = As<Gameplay::NewBattle::View::BattleCharacterAnimationsView>(o, m);
+             EXPECT_EQ(animations->animator->GetGameObject()->Name(), "Point");
+             EXPECT_EQ(animations->eventActionsHandler->GetGameObject()->Name(), "Point");
+             EXPECT_EQ(animations->layer, 2);
+         },
+         {{{"kind", "Animator"}}, {{"kind", "EventActionsHandler"}}}},
+        {"ScriptedBattleAnimator",
+         {{"animator", point}, {"eventActionsHandler", point}},
+         [](GameObject* o, void* m) {
+             auto* scripted = As<Gameplay::NewBattle::View::ScriptedBattleAnimator>(o, m);
+             EXPECT_EQ(scripted->animator->GetGameObject()->Name(), "Point");
+             EXPECT_EQ(scripted->eventActionsHandler->GetGameObject()->Name(), "Point");
+         },
+         {{{"kind", "Animator"}}, {{"kind", "EventActionsHandler"}}}},
+        {"ModelWrapper",
+         nlohmann::json::parse(R"({"damageTextPoint": {"ref": "point"}, "statsFollowTarget": {"ref": "point"},
+             "vfxSlotPairs": [{"SlotType": "Soul", "SlotPoint": {"ref": "point"}}]})"),
+         [](GameObject* o, void* m) {
+             using Gameplay::NewBattle::View::BattleVFXSlotType;
+             auto* wrapper = As<Gameplay::NewBattle::View::ModelWrapper>(o, m);
+             EXPECT_EQ(wrapper->DamageTextPoint()->GetGameObject()->Name(), "Point");
+             EXPECT_EQ(wrapper->StatsFollowTarget()->GetGameObject()->Name(), "Point");
+             ASSERT_NE(wrapper->GetVfxSlotByType(BattleVFXSlotType::Soul), nullptr);
+             EXPECT_EQ(wrapper->GetVfxSlotByType(BattleVFXSlotType::Shield), nullptr);
+         }},
     };
     std::set<std::string> covered;
     for (const auto& c : cases) {
@@ -1376,7 +1604,7 @@ const std::vector<CodeOnly>& CodeOnlyClasses() {
         {"Gameplay/Online/Chat/", "chat screens, built by the view catalogue"},
         {"Gameplay/Battle/Chat/", "the battle chat, built by the battle screen"},
         {"Gameplay/NewBattle/", "the battle screen and its characters' views, built by the battle screen"},
-        {"Gameplay/Customization/", "the customization screens and the character models, built in code"},
+        {"Gameplay/Customization/", "the customization screens and their parts, built in code"},
         {"Gameplay/Items/View/", "reward views, built by the screens that show them"},
         {"Gameplay/Lootboxes/", "lootbox screens, built by the view catalogue"},
         {"Gameplay/ShopWindow/", "shop window screens, built by the view catalogue"},

@@ -11,8 +11,10 @@
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Engine/Transform.h"
+#include "Engine/World/WorldFiles.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
+#include "Gameplay/LocationWorld/CharacterModelFiles.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/OnlinePlayerActorConfiguration.h"
 #include "Gameplay/Online/RoomFixture.h"
@@ -97,11 +99,9 @@ protected:
         EngineFixture::SetUp();
         // The models the remote players' creators spawn.
         using Gameplay::Customization::CharacterModelPrefabs;
+        const auto files = Gameplay::Location::World::CharacterModelFiles::MakeFiles();
         for (const std::string model : {CharacterModelPrefabs::MaleModel, CharacterModelPrefabs::FemaleModel})
-            Engine::Addressables::AddressableAssets::RegisterPrefab(
-                model, [model](Engine::Transform* parent) {
-                    return CharacterModelPrefabs::MakeModel(model, parent);
-                });
+            Engine::World::WorldFiles::RegisterPrefab(files, model);
         actors->local = Engine::GameObject::Create("player");
         actors->local->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
         MakeRoom(RoomType::Arena);

@@ -28,6 +28,7 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
+#include "Gameplay/Location/Dev/InteractPanelPress.h"
 #include "Gameplay/Location/Dev/StickInput.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/Dialog/NodeEditor/DialogGraph.h"
@@ -35,7 +36,6 @@
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupViewModel.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Lootboxes/LootboxScreens.h"
@@ -334,36 +334,21 @@ bool LocationPlayer::AnswerDialog() {
 }
 
 void LocationPlayer::PressInteractButton(IActor& reached) {
-    const auto ui = Core::App::UIManager();
-    auto* panel =
-        ui ? ui->GetUiElement<UI::InteractTriggerPanel>(UI::InteractTriggerPanel::Id, false, nullptr, -1)
-           : nullptr;
-    Engine::Button* shown = nullptr;
-    if (auto* root = panel && panel->IsVisible() ? panel->_buttonRoot.Get() : nullptr)
-        for (auto* button : root->GetGameObject()->GetComponentsInChildren<UI::InteractButton>())
-            if (auto* press = button->button.Get();
-                press && button->GetGameObject()->ActiveInHierarchy() && press->OnClick().ListenerCount() > 0)
-                shown = press;
-    IInteractable* target = panel ? panel->Target() : nullptr;
-    const double now = Engine::Time::GameTime();
-    if (!shown || !target) {
-        // The panel draws its button at its next refresh; a button still missing after a while is a fault
-        // of the interactable (no visual, no button asset), and a player could not go on there.
-        if (_reachedAt < 0.0) _reachedAt = now;
-        if (now - _reachedAt < buttonWait) return;
+    const auto look = _interactButton.Look(buttonWait);
+    if (look.outcome == InteractPanelPress::Outcome::Waiting) return;
+    if (look.outcome == InteractPanelPress::Outcome::NoButton) {
+        // A player could not go on there.
         Engine::Debug::LogError("LocationPlayer sees no interact button for " + reached.Id());
         _interacted.insert(reached.Id());
-        _reachedAt = -1.0;
         return;
     }
-    _reachedAt = -1.0;
     // The shown button is the panel's target's, which is the reached actor unless another one came first.
-    IActor* actor = target->Actor();
+    IActor* actor = look.target->Actor();
     const std::string id = actor ? actor->Id() : reached.Id();
     _interacted.insert(id);
     _lastInteracted = id;
     Engine::Debug::Log("LocationPlayer interacts with " + id);
-    shown->Press();
+    look.button->Press();
 }
 
 void LocationPlayer::Update() {
@@ -449,7 +434,7 @@ void LocationPlayer::Update() {
         PressInteractButton(*nearest);
         return;
     }
-    _reachedAt = -1.0;
+    _interactButton.Reset();
     if (_walkingTo != nearest->Id()) {
         _walkingTo = nearest->Id();
         Engine::Debug::Log("LocationPlayer walks to " + _walkingTo);

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Engine/Component.h"
+#include "Gameplay/Location/Dev/InteractPanelPress.h"
 
 namespace Core::Gameplay::ActorSystem {
 class IActor;
@@ -97,7 +98,7 @@ private:
     // The popup views already answered while they stay shown.
     std::unordered_set<const void*> _answered;
     double _lastDialogTap = -1000.0;
-    double _reachedAt = -1.0;  // when the actor in reach was first found without a button
+    InteractPanelPress _interactButton;
     double _lastStrategiesClose = -1000.0;
 };
 

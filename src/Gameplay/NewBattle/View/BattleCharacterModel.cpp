@@ -7,7 +7,6 @@
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
-#include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/NewBattle/View/BattleCharacterAnimationsView.h"
 #include "Gameplay/NewBattle/View/BattleCharacterRing.h"
 #include "Gameplay/NewBattle/View/BattleCharacterSelectorView.h"
@@ -62,12 +61,6 @@ Engine::GameObject* MakeBattleCharacterModel(const std::string& name, Engine::Tr
     auto* scripted = model->AddComponent<ScriptedBattleAnimator>();
     scripted->animator = animator;
     scripted->eventActionsHandler = handler;
-    return model;
-}
-
-Engine::GameObject* MakeBattleVampireModel(const std::string& name, Engine::Transform* parent) {
-    auto* model = MakeBattleCharacterModel(name, parent);
-    Customization::CharacterModelPrefabs::AddLookHooks(model);
     return model;
 }
 

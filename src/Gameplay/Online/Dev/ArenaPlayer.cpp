@@ -20,6 +20,7 @@
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/RateUs/RateUsPopup.h"
+#include "Gameplay/Location/Dev/InteractPanelPress.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
@@ -206,11 +207,21 @@ void ArenaPlayer::LeaveThroughTheExit() {
     }
     if (interactor->Targets().contains(exit) && interactor->CanInteract()) {
         LetGoOfTheStick();
+        // It leaves as a player does, through the button the HUD's interact panel shows for the exit.
+        const auto look = _exitButton.Look(buttonWait, exit);
+        using Outcome = Location::Dev::InteractPanelPress::Outcome;
+        if (look.outcome == Outcome::Waiting) return;
         _exitUsed = true;
+        if (look.outcome == Outcome::NoButton) {
+            Engine::Debug::LogError(std::string("ArenaPlayer sees no interact button for ") +
+                                    RoomObjects::ExitName);
+            return;
+        }
         Engine::Debug::Log(std::string("ArenaPlayer uses ") + RoomObjects::ExitName);
-        interactor->Interact(exit);
+        look.button->Press();
         return;
     }
+    _exitButton.Reset();
     // A screen over the room holds the walk, and its time does not count, unless it stays for good.
     if (!InputBlocked()) {
         _exitBlockedSince = -1.0;

@@ -7,6 +7,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Math.h"
+#include "Gameplay/Location/Dev/InteractPanelPress.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Online {
@@ -34,7 +35,8 @@ namespace Gameplay::Online::Dev {
 // <id> wear <entity>", then "ArenaPlayer sees <id> show" and the models its look put into the slots). It
 // fights once per run: after the fight it answers the rate-us prompt as a pleased player (five stars,
 // "ArenaPlayer rates the game 5", then "ArenaPlayer presses ThanksForFeedbackPopupView"), and back in the
-// arena it walks to the room's exit and uses it ("ArenaPlayer uses RoomExit"). Main thread.
+// arena it walks to the room's exit and presses the button the HUD's interact panel shows for it
+// ("ArenaPlayer uses RoomExit"). Main thread.
 class ArenaPlayer : public Engine::Component {
 public:
     bool joinsArena = false;
@@ -56,6 +58,9 @@ public:
     float walkGiveUpSeconds = 15.0f;
     // The seconds a screen may hold the walk to the exit before it is given up (the log says which).
     float blockedGiveUpSeconds = 30.0f;
+    // Game seconds the exit's button may stay missing on the HUD's interact panel once the exit is in reach
+    // ("ArenaPlayer sees no interact button for RoomExit", an error; the exit is then given up).
+    float buttonWait = 2.0f;
     float seenStep = 0.3f;
 
 protected:
@@ -109,6 +114,7 @@ private:
     bool _exitUsed = false;
     double _exitWalkSince = -1.0;
     double _exitBlockedSince = -1.0;
+    Location::Dev::InteractPanelPress _exitButton;
 };
 
 }  // namespace Gameplay::Online::Dev
