@@ -45,6 +45,7 @@
 #include "Engine/Impostors.h"
 #include "Engine/LODGroup.h"
 #include "Engine/Light.h"
+#include "Engine/Texture.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
 #include "Engine/World/KindFields.h"
@@ -485,6 +486,14 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              auto* fade = As<Rendering::NearCamFadeSettingsComp>(o, m);
              EXPECT_FLOAT_EQ(fade->minDistance, 0.3f);
              EXPECT_FLOAT_EQ(fade->fadeSize, 1.5f);
+         }},
+        {"DitherSettingsComp",
+         {{"ditherTex", "textures/dither_bayer4.png"}},
+         [](GameObject* o, void* m) {
+             const auto& texture = As<Rendering::DitherSettingsComp>(o, m)->ditherTex;
+             ASSERT_NE(texture, nullptr);
+             EXPECT_EQ(texture->Width(), 4);
+             EXPECT_EQ(texture->Height(), 4);
          }},
         {"RivuruvVisionComp",
          {{"minDistance", 1},
