@@ -1,7 +1,7 @@
 #pragma once
 
-// The engine's main camera: the first enabled camera, active in the hierarchy, whose object carries the tag
-// "MainCamera". nullptr when there is none. Main thread.
+// The engine's main camera: the first enabled camera, active in the hierarchy (in the order the cameras
+// were enabled), whose object carries the tag "MainCamera". nullptr when there is none. Main thread.
 
 namespace Engine {
 

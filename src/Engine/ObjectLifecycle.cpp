@@ -49,6 +49,7 @@ void Lifecycle::EnableIfDue(Component& c) {
         !c._gameObject->_activeInHierarchy)
         return;
     c._activeAndEnabled = true;
+    NoteRendering(c, true);
     Invoke(c, &Component::OnEnable);
     // OnEnable may have disabled or destroyed it again.
     if (c._state != Component::State::Alive || !c._activeAndEnabled) return;
@@ -61,6 +62,7 @@ void Lifecycle::EnableIfDue(Component& c) {
 void Lifecycle::Deactivate(Component& c) {
     if (!c._activeAndEnabled) return;
     c._activeAndEnabled = false;
+    NoteRendering(c, false);
     UnregisterUpdates(c);
     Invoke(c, &Component::OnDisable);
 }

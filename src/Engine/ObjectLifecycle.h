@@ -51,6 +51,13 @@ struct World {
     // Bounds of the update lists at the start of a pass (reused, so passes do not allocate).
     std::vector<std::size_t> passBounds;
 
+    // The enabled cameras and LOD groups active in the hierarchy, in the order they were enabled (added as
+    // they are enabled, taken out as they are disabled); the frame's render step walks them.
+    std::vector<Component*> cameras;
+    std::vector<Component*> lodGroups;
+    // This frame's cameras (reused, so the render step does not allocate).
+    std::vector<Ref<Component>> renderWork;
+
     int busy = 0;
     bool inFrame = false;
     bool runningDeferred = false;
@@ -62,6 +69,9 @@ struct World {
 World* CurrentWorld();
 // Throws std::logic_error naming the operation when no Runtime is running.
 World& RequireWorld(const char* operation);
+// Keeps the render step's lists of cameras and LOD groups: called as a component becomes active and enabled
+// (enabled true) and as it stops being so (Engine/RenderPipeline.cpp).
+void NoteRendering(Component& component, bool enabled);
 
 // Marks an engine call that may run hooks; scene loads requested inside wait for the outermost one to end.
 class BusyScope {

@@ -16,6 +16,7 @@
 #include "Engine/MainThread.h"
 #include "Engine/ObjectLifecycle.h"
 #include "Engine/Physics.h"
+#include "Engine/RenderPipeline.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/StartupCallbacks.h"
@@ -259,6 +260,8 @@ void Runtime::Step(float dt) {
 
         Detail::Lifecycle::UpdatePass(w);
         Detail::Lifecycle::LateUpdatePass(w);
+        // The render step (Engine/RenderPipeline.h), before the immediate-mode GUI as a real engine draws it.
+        if (!Application::IsQuitting()) Detail::RenderFrame(w);
         try {
             ImmediateModeGui::OnGUI.Invoke();
         } catch (...) {

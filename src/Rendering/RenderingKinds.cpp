@@ -19,7 +19,8 @@ namespace Rendering {
 void RegisterRenderingKinds(Engine::World::KindRegistry& registry) {
     registry.Component<Rendering::Dissolved>("Dissolved");
     registry.Component<Rendering::DefaultDitherTextureFind>("DefaultDitherTextureFind");
-    registry.Component<Rendering::DitherSettingsComp>("DitherSettingsComp");
+    registry.Component<Rendering::DitherSettingsComp>("DitherSettingsComp")
+        .Field("ditherTex", &Rendering::DitherSettingsComp::ditherTex);
     registry.Component<Rendering::GlobalTintComp>("GlobalTintComp")
         .Field("Tint", &Rendering::GlobalTintComp::Tint)
         .Field("Add", &Rendering::GlobalTintComp::Add);

@@ -12,9 +12,12 @@
 #include "Engine/AssetData.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
+#include "Engine/LODGroup.h"
+#include "Engine/Renderer.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Texture.h"
 #include "Engine/Transform.h"
 #include "Engine/World/EngineKinds.h"
 #include "Engine/World/KindFields.h"
@@ -65,6 +68,7 @@ struct Holder final : Engine::Component {
     GameObject* partner = nullptr;
     std::vector<Engine::Ref<Engine::Transform>> points;
     Lit* lit = nullptr;
+    std::shared_ptr<Engine::Texture2D> pattern;
     // What Awake saw: fields and references are in place before any component wakes.
     std::string seenAtAwake;
 
@@ -86,7 +90,8 @@ protected:
             .Field("target", &Holder::target)
             .Field("partner", &Holder::partner)
             .Field("points", &Holder::points)
-            .Field("lit", &Holder::lit);
+            .Field("lit", &Holder::lit)
+            .Field("pattern", &Holder::pattern);
         registry->Component<Lamp>("Lamp").Field("level", &Lamp::level);
         registry->Object<SayStep, Step>("SayStep").Field("text", &SayStep::text);
         registry->Object<TwiceStep, Step>("TwiceStep").Field("inner", &TwiceStep::inner);
@@ -125,7 +130,7 @@ TEST_F(WorldFilesTest, MakesObjectsTransformsComponentsFieldsAndReferences) {
          {"kind": "Holder", "count": 4, "speed": 1.5, "label": "gate", "offset": [0, 1, 0],
           "steps": [{"kind": "SayStep", "text": "a"}, {"kind": "TwiceStep", "inner": {"kind": "SayStep", "text": "b"}}],
           "target": {"ref": "post"}, "partner": {"ref": "/Shed/Door"},
-          "points": [{"ref": "post"}, {"ref": "/Gate/Post"}]}],
+          "points": [{"ref": "post"}, {"ref": "/Gate/Post"}], "pattern": "textures/dither_bayer4.png"}],
        "children": [{"name": "Post", "id": "post", "position": [0, 0, 5], "tag": "Body"},
                     {"name": "Hidden", "active": false}]},
       {"name": "Shed", "children": [{"name": "Door"}]}]})");
@@ -161,6 +166,38 @@ TEST_F(WorldFilesTest, MakesObjectsTransformsComponentsFieldsAndReferences) {
     ASSERT_EQ(holder->points.size(), 2u);
     EXPECT_EQ(holder->points[0].Get(), holder->points[1].Get());
     EXPECT_EQ(holder->seenAtAwake, "gate@Post");
+    // The texture is the PNG under the assets folder: the 4 x 4 ordered-dither thresholds.
+    ASSERT_NE(holder->pattern, nullptr);
+    ASSERT_EQ(holder->pattern->Width(), 4);
+    ASSERT_EQ(holder->pattern->Height(), 4);
+    EXPECT_EQ(holder->pattern->GetPixel(0, 0).r, 8);
+    EXPECT_EQ(holder->pattern->GetPixel(3, 3).r, 5 * 16 + 8);
+}
+
+// A LOD group's level is its height alone or its height with the renderers it shows, referenced in the file.
+TEST_F(WorldFilesTest, ALodGroupsLevelsTakeTheirHeightsAndTheRenderersTheyShow) {
+    Write("scenes/square.json", R"({"objects": [
+      {"name": "Statue", "components": [
+         {"kind": "LODGroup", "size": 2, "lods": [{"height": 0.3, "renderers": [{"ref": "whole"}]},
+                                                 {"height": 0.1, "renderers": [{"ref": "whole"}, {"ref": "/Statue/Block"}]},
+                                                 0.02]}],
+       "children": [{"name": "Whole", "id": "whole", "components": [{"kind": "MeshRenderer"}]},
+                    {"name": "Block", "components": [{"kind": "MeshRenderer"}]}]}]})");
+    const auto roots = files->LoadScene("square");
+    ASSERT_EQ(roots.size(), 1u);
+    const auto& lods = roots[0]->GetComponent<Engine::LODGroup>()->GetLODs();
+    ASSERT_EQ(lods.size(), 3u);
+    EXPECT_FLOAT_EQ(lods[0].screenRelativeTransitionHeight, 0.3f);
+    EXPECT_FLOAT_EQ(lods[1].screenRelativeTransitionHeight, 0.1f);
+    EXPECT_FLOAT_EQ(lods[2].screenRelativeTransitionHeight, 0.02f);
+    auto* whole = Child(roots[0], 0)->GetComponent<Engine::MeshRenderer>();
+    auto* block = Child(roots[0], 1)->GetComponent<Engine::MeshRenderer>();
+    ASSERT_EQ(lods[0].renderers.size(), 1u);
+    EXPECT_EQ(lods[0].renderers[0].Get(), whole);
+    ASSERT_EQ(lods[1].renderers.size(), 2u);
+    EXPECT_EQ(lods[1].renderers[0].Get(), whole);
+    EXPECT_EQ(lods[1].renderers[1].Get(), block);
+    EXPECT_TRUE(lods[2].renderers.empty());
 }
 
 TEST_F(WorldFilesTest, PlacedPrefabsTakeTheirOverridesAndKeepTheirOwnReferences) {
@@ -240,6 +277,15 @@ TEST_F(WorldFilesTest, AFailingFileNamesFileAndObjectAndLeavesNothingBehind) {
         {"unknown object key",
          R"([{"name": "Gate", "colour": "red"}])",
          {"object 'Gate'", "unknown key 'colour'"}},
+        {"level of detail without a renderer",
+         R"([{"name": "Gate", "id": "gate", "components": [{"kind": "LODGroup", "lods": [{"height": 0.3, "renderers": [{"ref": "gate"}]}]}]}])",
+         {"object 'Gate'", "has no component"}},
+        {"missing texture",
+         R"([{"name": "Gate", "components": [{"kind": "Holder", "pattern": "textures/absent.png"}]}])",
+         {"object 'Gate'", "pattern", "cannot read the texture"}},
+        {"texture that is no PNG",
+         R"([{"name": "Gate", "components": [{"kind": "Holder", "pattern": "world/scenes/location1_main.json"}]}])",
+         {"object 'Gate'", "pattern", "is no PNG image"}},
         {"id used twice", R"([{"name": "A", "id": "x"}, {"name": "B", "id": "x"}])", {"object 'B'", "'x'"}},
         {"interface no component implements",
          R"([{"name": "Gate", "components": [{"kind": "Holder", "lit": {"ref": "/Gate"}}, {"kind": "Light"}]}])",

@@ -50,6 +50,7 @@
 #include "Meta/AccountManager/UIFlow/States/ConfirmMigrationState.h"
 #include "Meta/AccountManager/UIFlow/States/GuestLoginState.h"
 #include "Meta/AccountManager/UIFlow/States/IntroState.h"
+#include "Meta/AccountManager/UIFlow/States/ValidatePinState.h"
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Network/Ethereum/EthereumAccount.h"
@@ -466,6 +467,33 @@ TEST_F(KeptAccountTest, FiveWrongPinsBlockTheKeypadForAMinuteAndTheRightOneThenL
     const auto device = server.DeviceAccount(Device);
     ASSERT_TRUE(device.has_value());
     EXPECT_EQ(AccountPrefsManager::WalletAddress().value_or(""), *device);
+    ExpectNoSecretLogged();
+}
+
+// The right PIN is typed and, while it is still being stretched, the player goes back: the check is dropped,
+// its late end opens no account and does not lead on to the backup.
+TEST_F(KeptAccountTest, GoingBackDuringAPinCheckLeavesTheAccountClosed) {
+    KeepAndRestart([this] { ImportPhraseFromClipboard(Phrase); }, PhraseAddress);
+    auto* keypad = WaitKeypad("account/pin_enter_title");
+    ASSERT_NE(keypad, nullptr) << Stuck();
+    auto* back = WaitShown<UI::UIElements::BaseUIButton>("BackButton");
+    ASSERT_NE(back, nullptr) << Stuck();
+    const auto opened = [&] {
+        std::size_t count = 0;
+        for (const auto& line : log->Lines(Engine::LogType::Log))
+            if (line.find("AccountManager SetAccount 0x") != std::string::npos) ++count;
+        return count;
+    };
+    const std::size_t openedBefore = opened();
+    Type(*keypad, Pin);
+    // The keypad is still while its PIN is stretched: the player leaves during the check.
+    ASSERT_FALSE(keypad->IsInteractable());
+    ASSERT_TRUE(back->Button()->Press());
+    // Well past the stretching's end, which runs on the clock of the phone, not of the frames.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    RunUntil([&] { return std::chrono::steady_clock::now() > until; }, 100000);
+    EXPECT_EQ(opened(), openedBefore);
+    EXPECT_EQ(Shown<Account::ShowWordsScreen>("ShowWordsScreen"), nullptr) << Stuck();
     ExpectNoSecretLogged();
 }
 

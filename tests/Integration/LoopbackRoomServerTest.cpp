@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Integration/RoomGuest.h"
 #include "Network/GameShared/AuthorizeWebsocket.h"
 #include "Network/GameShared/Chat/Message/ChatMessage.h"
 #include "Network/GameShared/Chat/Rpc/GetChatHistoryRequest.h"
@@ -47,124 +48,7 @@ namespace PvpMessage = GameShared::Pvp::Message;
 namespace PvpRpc = GameShared::Pvp::Rpc;
 namespace RoomMessage = GameShared::Room::Message;
 namespace RoomRpc = GameShared::Room::Rpc;
-
-// A guest signed in through the double's device route, with its own socket and progress. Pushes that
-// arrive while it waits for an answer are kept in order; room batches are kept apart.
-class Guest {
-public:
-    Guest(LoopbackServer& server, const std::string& deviceId) {
-        const auto signIn = TestLink::Https(server.Port(), server.CaFile(),
-                                            TestLink::HttpCall{"GET", "/signin/anonymously?id=" + deviceId});
-        EXPECT_EQ(signIn.Status, 200);
-        address = signIn.Body;
-        const auto access = TestLink::CookieFrom(signIn.SetCookies, ".AspNetCore.Access");
-        _socket =
-            std::make_unique<TestLink::RawSocket>(server.Port(), server.CaFile(), LoopbackServer::SocketPath);
-        _socket->Write(GameShared::Frames::WriteAuthorize(GameShared::AuthorizeWebsocket(access, deviceId)));
-        const auto authorized = _socket->Read();
-        EXPECT_TRUE(authorized &&
-                    Wire::Deserialize<GameShared::WebsocketAuthorizeResult>(*authorized).Success);
-        rivuruvId = Call<GameShared::User::Rpc::CreateNewProgressResponse>("CreateNewProgressCommand")
-                        .SelectedProgress.RivuruvId;
-    }
-
-    // The answer to one call; a refusal throws ExceptionWithCode.
-    template <class TResponse, class TRequest = GameShared::EmptyRequest>
-    TResponse Call(const std::string& command, const TRequest& request = {}) {
-        const auto envelope = GameShared::Frames::MakeRequest(command, ++_number);
-        _socket->Write(GameShared::Frames::WriteCall(envelope, request));
-        for (;;) {
-            auto frame = Next(3000ms);
-            if (!frame) throw std::runtime_error("no answer to " + command);
-            if (GameShared::Frames::ReadMessageId(*frame) != MessageId::RpcResponse) {
-                Keep(std::move(*frame));
-                continue;
-            }
-            EXPECT_EQ(GameShared::Frames::ReadResponseEnvelope(*frame).Response.CallNumber, _number);
-            return GameShared::Frames::ReadAnswer<TResponse>(*frame, envelope.UseCompression);
-        }
-    }
-    void Send(const std::string& command) { Call<GameShared::EmptyRequest>(command); }
-    template <class TRequest>
-    void Send(const std::string& command, const TRequest& request) {
-        Call<GameShared::EmptyRequest>(command, request);
-    }
-    RpcErrorCode Refusal(const std::string& command) {
-        try {
-            Send(command);
-        } catch (const GameShared::ExceptionWithCode& error) {
-            return error.Code;
-        }
-        return RpcErrorCode::UnhandledException;
-    }
-    template <class TRequest>
-    RpcErrorCode Refusal(const std::string& command, const TRequest& request) {
-        try {
-            Send(command, request);
-        } catch (const GameShared::ExceptionWithCode& error) {
-            return error.Code;
-        }
-        return RpcErrorCode::UnhandledException;
-    }
-
-    // The next push other than a room batch, or none within the time.
-    std::optional<Bytes> NextPush(std::chrono::milliseconds timeout = 2000ms) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (_pushes.empty()) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            if (left <= 0ms) return std::nullopt;
-            auto frame = Next(left);
-            if (!frame) return std::nullopt;
-            Keep(std::move(*frame));
-        }
-        auto push = std::move(_pushes.front());
-        _pushes.pop_front();
-        return push;
-    }
-    // The next push, read as that record; fails the test when it is another kind or none came.
-    template <class TPush>
-    TPush Expect(MessageId id) {
-        const auto push = NextPush();
-        if (!push) {
-            ADD_FAILURE() << "no push " << GameShared::ToString(id);
-            return {};
-        }
-        EXPECT_EQ(GameShared::Frames::ReadMessageId(*push), id);
-        return Wire::Deserialize<TPush>(*push);
-    }
-    // The first batch from now on that satisfies `match`, or none within the time.
-    template <class F>
-    std::optional<GameShared::Room::Data::RoomBatch> BatchWhere(F match,
-                                                                std::chrono::milliseconds timeout = 3000ms) {
-        _batches.clear();
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            for (const auto& batch : _batches)
-                if (match(batch)) return batch;
-            _batches.clear();
-            if (auto frame = Next(100ms)) Keep(std::move(*frame));
-        }
-        return std::nullopt;
-    }
-
-    std::string address;
-    std::int64_t rivuruvId = 0;
-
-private:
-    std::optional<Bytes> Next(std::chrono::milliseconds timeout) { return _socket->Read(timeout); }
-    void Keep(Bytes frame) {
-        if (GameShared::Frames::ReadMessageId(frame) == MessageId::RoomBatchMessage)
-            _batches.push_back(Wire::Deserialize<RoomMessage::RoomBatchMessage>(frame).RoomBatch);
-        else
-            _pushes.push_back(std::move(frame));
-    }
-
-    std::unique_ptr<TestLink::RawSocket> _socket;
-    std::int32_t _number = 0;
-    std::deque<Bytes> _pushes;
-    std::vector<GameShared::Room::Data::RoomBatch> _batches;
-};
+using IntegrationTests::Guest;
 
 const std::vector<SkillId> StartDeck{{"skill_bite", 1}, {"skill_claw", 2}};
 

@@ -1,7 +1,8 @@
 // Rendering in the whole client against the loopback server: the shading globals that start-up writes,
 // the device's impostor tier and the set-up of the story location's scenery by it, the near-camera fade
 // of a character the gameplay camera comes close to, the effects around the player's start, and the story
-// location's own vision range and near-camera fade, and the villagers' builds.
+// location's own vision range, near-camera fade and dither pattern, the villagers' builds, and the screens'
+// camera that renders without the location's fog.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,12 @@
 #include "Engine/Impostors.h"
 #include "Engine/MainCamera.h"
 #include "Engine/Object.h"
+#include "Engine/RenderPipeline.h"
+#include "Engine/RenderSettings.h"
 #include "Engine/Renderer.h"
 #include "Engine/Shader.h"
 #include "Engine/SystemInfo.h"
+#include "Engine/Texture.h"
 #include "Engine/Transform.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
@@ -241,7 +245,7 @@ TEST_F(RenderingRunTest, EffectsAroundThePlayersStartPlayInTheStoryLocation) {
     EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
 }
 
-TEST_F(RenderingRunTest, TheStoryLocationSetsItsOwnVisionRangeAndNearCameraFade) {
+TEST_F(RenderingRunTest, TheStoryLocationSetsItsOwnVisionRangeNearCameraFadeAndDitherPattern) {
     StartStoryRun(Device);
     EnterStory();
     if (HasFatalFailure()) return;
@@ -255,6 +259,14 @@ TEST_F(RenderingRunTest, TheStoryLocationSetsItsOwnVisionRangeAndNearCameraFade)
     EXPECT_EQ(Engine::Shader::GetGlobalInt(RivuruvVision::_PostPow().ID()), 2);
     EXPECT_FLOAT_EQ(Rendering::NearCamFadeSettings::DistanceOffset(), 0.5f);
     EXPECT_FLOAT_EQ(Rendering::NearCamFadeSettings::DistanceRange(), 1.2f);
+    // The fade dithers with the village's 4 x 4 ordered pattern (assets/textures/dither_bayer4.png).
+    const auto dither = Rendering::DitherSettings::DitherTex();
+    ASSERT_NE(dither, nullptr);
+    ASSERT_EQ(dither->Width(), 4);
+    ASSERT_EQ(dither->Height(), 4);
+    std::vector<int> thresholds;
+    for (const auto& pixel : dither->GetPixels32()) thresholds.push_back((pixel.r - 8) / 16);
+    EXPECT_EQ(thresholds, (std::vector<int>{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5}));
     EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
 }
 
@@ -286,6 +298,40 @@ TEST_F(RenderingRunTest, TheVillagersBodiesHaveTheirOwnBuilds) {
     EXPECT_EQ(largest(TestServer::StoryElderId), 0) << "the elder is lean";
     EXPECT_EQ(largest(TestServer::StoryPeasantId), 2) << "the peasant is stout";
     EXPECT_FALSE(log->Contains("SetBodyTypeComp")) << "every villager's body has its renderer";
+}
+
+// Each frame renders the screens' camera (enabled at the start) and the gameplay camera (enabled in the
+// location): the screens' camera renders without fog, the gameplay camera with the location's, which is
+// back after each.
+TEST_F(RenderingRunTest, TheScreensCameraRendersWithoutTheLocationsFogAndGivesItBack) {
+    StartStoryRun(Device);
+    EnterStory();
+    if (HasFatalFailure()) return;
+    auto* cameras = Core::App::CameraManager();
+    ASSERT_NE(cameras, nullptr);
+    const float villageFog = Engine::RenderSettings::FogDensity();
+    ASSERT_GT(villageFog, 0.0f) << "the village has a fog of its own";
+    // What each camera renders with, seen in its notices (after the effects').
+    std::vector<std::pair<std::string, float>> seen;
+    const auto record = [&](const char* notice) {
+        return [&seen, notice](Engine::Camera* camera) {
+            seen.emplace_back(std::string(notice) + " " + camera->GetGameObject()->Name(),
+                              Engine::RenderSettings::FogDensity());
+        };
+    };
+    auto begin = Engine::RenderPipelineManager::BeginCameraRendering().Subscribe(record("begin"));
+    auto end = Engine::RenderPipelineManager::EndCameraRendering().Subscribe(record("end"));
+    for (int frame = 0; frame < 3; ++frame) {
+        seen.clear();
+        Frame();
+        const std::vector<std::pair<std::string, float>> expected{{"begin UICamera", 0.0f},
+                                                                  {"end UICamera", villageFog},
+                                                                  {"begin GameplayCamera", villageFog},
+                                                                  {"end GameplayCamera", villageFog}};
+        EXPECT_EQ(seen, expected);
+        EXPECT_FLOAT_EQ(Engine::RenderSettings::FogDensity(), villageFog);
+    }
+    EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace

@@ -84,15 +84,28 @@ void RegisterEngineKinds(KindRegistry& registry) {
     registry.Component<LODGroup>("LODGroup")
         .Property("size", &LODGroup::SetSize)
         .Property("localReferencePoint", &LODGroup::SetLocalReferencePoint)
-        .Setter("lods", [](LODGroup& group, const JsonNode& value, LoadContext&) {
-            // Each level by its screen-relative height.
+        .Setter("lods", [](LODGroup& group, const JsonNode& value, LoadContext& context) {
+            // Each level by its screen-relative height, or {"height": h, "renderers": [references]}.
             std::vector<LOD> levels;
-            for (const JsonNode& height : value.Elements()) {
+            std::vector<std::vector<JsonNode>> references;
+            for (const JsonNode& element : value.Elements()) {
                 LOD level;
-                level.screenRelativeTransitionHeight = height.As<float>();
+                level.screenRelativeTransitionHeight =
+                    element.IsObject() ? element["height"].As<float>() : element.As<float>();
+                references.push_back(element.IsObject() && element.Has("renderers")
+                                         ? element["renderers"].Elements()
+                                         : std::vector<JsonNode>{});
                 levels.push_back(std::move(level));
             }
-            group.SetLODs(std::move(levels));
+            group.SetLODs(levels);
+            // The renderers once every object of the file is made.
+            context.Defer([&group, &context, levels, references]() mutable {
+                for (std::size_t i = 0; i < levels.size(); ++i)
+                    for (const JsonNode& reference : references[i])
+                        levels[i].renderers.emplace_back(
+                            AsReferenced<Renderer>(context.Resolve(reference), reference));
+                group.SetLODs(std::move(levels));
+            });
         });
     registry.Component<CameraImpostorsManager>("CameraImpostorsManager")
         .Field("mainCamera", &CameraImpostorsManager::mainCamera)

@@ -2,8 +2,9 @@
 
 // Registering kinds and their fields: include from the .cpp files that register kinds (it pulls in the
 // JSON reader). A field reads numbers, texts, flags, enums (their numbers), vectors, colours, lists, optional
-// values, authored objects ({"kind": ..., fields}) and references to objects of the same file
-// ({"ref": "local id"} or {"ref": "/Root/Child"}; a pointer to a component finds it on the named object).
+// values, authored objects ({"kind": ..., fields}), references to objects of the same file
+// ({"ref": "local id"} or {"ref": "/Root/Child"}; a pointer to a component finds it on the named object) and
+// 2D textures (the path of a PNG file under assets/, "textures/dither_bayer4.png").
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,10 @@
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
 #include "Engine/World/KindRegistry.h"
+
+namespace Engine {
+class Texture2D;
+}
 
 namespace Engine::World {
 
@@ -91,6 +96,9 @@ P* AsReferenced(GameObject* object, const JsonNode& reference) {
 }
 
 std::vector<float> ReadFloats(const JsonNode& node, std::size_t count);
+// The PNG file under the assets folder that the text names, decoded; DataFileError naming the field when it
+// cannot be read or is no PNG image.
+std::shared_ptr<Texture2D> ReadTexture(const JsonNode& node);
 
 template <class V>
 void ReadValue(V& out, const JsonNode& node, LoadContext& context) {
@@ -130,6 +138,11 @@ void ReadValue(V& out, const JsonNode& node, LoadContext& context) {
             out.emplace();
             ReadValue(*out, node, context);
         }
+    } else if constexpr (std::is_same_v<V, std::shared_ptr<Texture2D>>) {
+        if (node.IsNull())
+            out.reset();
+        else
+            out = ReadTexture(node);
     } else if constexpr (IsShared<V>::value) {
         using Role = typename V::element_type;
         if (node.IsNull()) {

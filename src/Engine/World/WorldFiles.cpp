@@ -1,6 +1,8 @@
 #include "Engine/World/WorldFiles.h"
 
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/AssetData.h"
 #include "Engine/Object.h"
+#include "Engine/Png.h"
 #include "Engine/SceneManager.h"
 #include "Engine/World/KindFields.h"
 
@@ -22,6 +25,20 @@ std::vector<float> ReadFloats(const JsonNode& node, std::size_t count) {
     values.reserve(count);
     for (const JsonNode& element : elements) values.push_back(element.As<float>());
     return values;
+}
+
+std::shared_ptr<Texture2D> ReadTexture(const JsonNode& node) {
+    const std::filesystem::path file = AssetData::PathOf(node.As<std::string>());
+    std::ifstream in(file, std::ios::binary);
+    if (!in) node.Fail("cannot read the texture " + file.string());
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    try {
+        return DecodePng(bytes);
+    } catch (const PngDecodeException& error) {
+        node.Fail("the texture " + file.string() + " is no PNG image: " + error.what());
+    }
+    return nullptr;
 }
 
 struct WorldFiles::Documents {

@@ -18,6 +18,7 @@
 #include "Gameplay/LocationWorld/WorldKinds.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/RoomUpdater.h"
+#include "Rendering/PauseAnimatorOnLOD.h"
 
 namespace Gameplay::Online {
 
@@ -71,6 +72,14 @@ Engine::GameObject* RemotePlayerPrefabs::MakeRemotePlayer(
     creator->_locationCharacterAnimationsView = animations;
     player->characterCreator = creator;
     player->characterAnimationsView = std::make_shared<NetworkPlayerAnimations>(animations);
+    // The file's level-of-detail pause drives the animator of the model the creator builds (made at run
+    // time, so not in the file). The handler lives as long as the creator, its event's owner.
+    if (auto* pause = object->GetComponent<::Rendering::PauseAnimatorOnLOD>())
+        creator->OnCreate
+            .Subscribe([creator, pause = Engine::Ref<::Rendering::PauseAnimatorOnLOD>(pause)] {
+                if (auto* live = pause.Get()) live->_animator = creator->CharacterAnimator();
+            })
+            .Release();
     object->SetActive(true);
     return object;
 }

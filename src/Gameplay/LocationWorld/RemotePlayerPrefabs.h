@@ -5,9 +5,12 @@
 // and the interaction point whose Interact opens his profile for a fight in the arena (StartPvpBattleAction)
 // and for an alliance in the coven (SendUnionAction); in the coven the interact button's look follows the
 // unions service (UnionInteractableTemplateVisual over templates 11 and 12): the request while one may be
-// sent to him, "not available" otherwise. The spawn adds what needs the app's services before the actor
+// sent to him, "not available" otherwise. Both files carry a LOD group (the body near, a coarse body
+// further off, nothing beyond) and the pause that freezes the model's animator on the coarse level and
+// switches it off when culled. The spawn adds what needs the app's services before the actor
 // wakes: its Main state, the character creator (spawning through the given assets manager) and the
-// character's location animations view (its emotes' sounds on the given bus).
+// character's location animations view (its emotes' sounds on the given bus), and gives the pause the
+// animator of each model the creator builds.
 
 #include <cstdint>
 #include <memory>

@@ -356,14 +356,16 @@ std::vector<std::string> AccountManager::GenerateWords() {
 
 bool AccountManager::TryDecryptTempAccount(const std::string& pin) {
     // Inline stretching never suspends, so the task has ended here.
-    return UnlockTempAccount(pin, KeyStretching::Inline).Result();
+    return UnlockTempAccount(pin, KeyStretching::Inline, {}).Result();
 }
 
-Tasks::Task<bool> AccountManager::TryDecryptTempAccountAsync(std::string pin) {
-    return UnlockTempAccount(std::move(pin), KeyStretching::OnWorker);
+Tasks::Task<bool> AccountManager::TryDecryptTempAccountAsync(std::string pin,
+                                                             Tasks::CancellationToken token) {
+    return UnlockTempAccount(std::move(pin), KeyStretching::OnWorker, std::move(token));
 }
 
-Tasks::Task<bool> AccountManager::UnlockTempAccount(std::string pin, KeyStretching where) {
+Tasks::Task<bool> AccountManager::UnlockTempAccount(std::string pin, KeyStretching where,
+                                                    Tasks::CancellationToken token) {
     std::string words = AccountPrefsManager::EncryptedWords().value_or("");
     std::string key = AccountPrefsManager::EncryptedPrivateKey().value_or("");
     const bool saved = !words.empty() || !key.empty();
@@ -371,17 +373,21 @@ Tasks::Task<bool> AccountManager::UnlockTempAccount(std::string pin, KeyStretchi
         auto encrypting = AESEncryption::EncryptNotEmptyStringAsync(_authenticateTemp.WordsString(), pin,
                                                                     _pinIterations, where);
         words = co_await std::move(encrypting);
+        if (token.IsCancellationRequested()) co_return false;
     }
     if (key.empty()) {
         auto encrypting = AESEncryption::EncryptNotEmptyStringAsync(_authenticateTemp.PrivateKey(), pin,
                                                                     _pinIterations, where);
         key = co_await std::move(encrypting);
+        if (token.IsCancellationRequested()) co_return false;
     }
     AuthenticateData::WalletAccount account;
     if (saved) {
         auto unlocking =
             AuthenticateData::DecryptAndUpgradeFromPinAsync(pin, words, key, _pinIterations, where);
         AuthenticateData::Unlocked unlocked = co_await std::move(unlocking);
+        // A check whose screen was left sets and saves nothing when its stretching ends.
+        if (token.IsCancellationRequested()) co_return false;
         account = std::move(unlocked.account);
         // A save that changed while the PIN was stretched keeps its own texts.
         if (account && AccountPrefsManager::EncryptedWords().value_or("") == words &&
@@ -393,6 +399,7 @@ Tasks::Task<bool> AccountManager::UnlockTempAccount(std::string pin, KeyStretchi
     } else {
         auto decrypting = AuthenticateData::DecryptAccountFromPinAsync(pin, words, key, where);
         account = co_await std::move(decrypting);
+        if (token.IsCancellationRequested()) co_return false;
     }
     if (account) SetAccount(account);
     co_return account != nullptr;

@@ -161,8 +161,10 @@ public:
     // format that opened are written back in the current one.
     virtual bool TryDecryptTempAccount(const std::string& pin);
     // The same with the PIN stretching on a worker thread; every other step, the saves and the account
-    // included, runs on the main thread, where the task ends. The manager must outlive the task.
-    virtual Tasks::Task<bool> TryDecryptTempAccountAsync(std::string pin);
+    // included, runs on the main thread, where the task ends. The manager must outlive the task. Once the
+    // token is cancelled (the player left the PIN's screen) the check ends with false when its stretching
+    // does and changes nothing: no account, no save.
+    virtual Tasks::Task<bool> TryDecryptTempAccountAsync(std::string pin, Tasks::CancellationToken token);
     bool TryDecryptWordsFromPin(const std::string& pin, std::string& decryptedWords) const;
     bool TryDecryptPrivateKeyFromPin(const std::string& pin, std::string& decryptedKey) const;
 
@@ -204,7 +206,7 @@ public:
     void SetPinCipherIterations(std::uint32_t iterations) { _pinIterations = iterations; }
 
 private:
-    Tasks::Task<bool> UnlockTempAccount(std::string pin, KeyStretching where);
+    Tasks::Task<bool> UnlockTempAccount(std::string pin, KeyStretching where, Tasks::CancellationToken token);
     Tasks::Task<void> StoreTempData(std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
                                     KeyStretching where);
     Tasks::Task<void> RestartLoginAfterFailure(std::chrono::milliseconds pause, int restart);

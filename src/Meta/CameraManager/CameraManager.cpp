@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/App.h"
+#include "Core/Effects/FogZones.h"
 #include "Engine/CameraBrain.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
@@ -19,6 +20,8 @@ CameraManager* CameraManager::Build(Engine::Transform* parent) {
     // The screens are flat: orthographic, but for the screens that show a 3D model (the lootboxes).
     auto* uiCamera = ui->AddComponent<Engine::Camera>();
     uiCamera->SetOrthographic(true);
+    // The screens' 3D models are not in the location: they render without its fog.
+    ui->AddComponent<Core::Effects::CameraFogEffect>()->_fogSettings.fogDensity = 0.0f;
     manager->SetUICamera(uiCamera);
     ui->AddComponent<Engine::AudioListener>();
     auto* gameplay = Engine::GameObject::Create(GameplayCameraName, object->GetTransform());

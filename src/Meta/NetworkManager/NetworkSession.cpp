@@ -251,7 +251,7 @@ Tasks::Task<bool> NetworkSession::TryAuthorizeWithPinAsync(std::string pin, Task
     Debug::Log("NetworkManager TryAuthorizeWithPinAsync");
     if (pin.empty()) co_return false;
     auto account = CurrentAccount();
-    auto unlocking = account->TryDecryptTempAccountAsync(pin);
+    auto unlocking = account->TryDecryptTempAccountAsync(pin, token);
     (void)co_await std::move(unlocking);  // a failed unlock shows up as a sign-in without a key
     auto updating = UpdateTokensAsync(token);
     if (!co_await std::move(updating)) co_return false;

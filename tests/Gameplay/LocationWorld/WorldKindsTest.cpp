@@ -80,6 +80,7 @@
 #include "Engine/ParticleSystem.h"
 #include "Engine/Renderer.h"
 #include "Engine/Rigidbody.h"
+#include "Engine/Texture.h"
 #include "Engine/Timeline.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
@@ -574,6 +575,14 @@ TEST_F(WorldKindsTest, TheFieldsOfEachKindLandWhereTheyBelong) {
              auto* fade = As<Rendering::NearCamFadeSettingsComp>(o, m);
              EXPECT_FLOAT_EQ(fade->minDistance, 0.3f);
              EXPECT_FLOAT_EQ(fade->fadeSize, 1.5f);
+         }},
+        {"DitherSettingsComp",
+         {{"ditherTex", "textures/dither_bayer4.png"}},
+         [](GameObject* o, void* m) {
+             const auto& texture = As<Rendering::DitherSettingsComp>(o, m)->ditherTex;
+             ASSERT_NE(texture, nullptr);
+             EXPECT_EQ(texture->Width(), 4);
+             EXPECT_EQ(texture->Height(), 4);
          }},
         {"RivuruvVisionComp",
          {{"minDistance", 1},

@@ -290,16 +290,21 @@ TEST_F(AccountManagerTest, AnUnlockOnAWorkerSetsTheAccountOnlyWhenItEndsOnTheMai
     ASSERT_FALSE(saved.empty());
     struct Case {
         const char* pin;
+        // Cancelled while the worker stretches (the player left the PIN's screen).
+        bool left;
         bool opens;
     };
-    for (const Case& c : {Case{"0000", false}, Case{Pin.c_str(), true}}) {
-        SCOPED_TRACE(c.pin);
+    for (const Case& c :
+         {Case{"0000", false, false}, Case{Pin.c_str(), false, true}, Case{Pin.c_str(), true, false}}) {
+        SCOPED_TRACE(std::string(c.pin) + (c.left ? " left" : ""));
         manager->SetAccount(nullptr);
         Tasks::Scheduler::Main().Reset();
-        auto unlocking = manager->TryDecryptTempAccountAsync(c.pin);
+        Tasks::CancellationTokenSource check;
+        auto unlocking = manager->TryDecryptTempAccountAsync(c.pin, check.Token());
         // Until a frame takes the worker's key nothing of the account has changed.
         EXPECT_FALSE(unlocking.IsCompleted());
         EXPECT_EQ(manager->CurrentAccount(), nullptr);
+        if (c.left) check.Cancel();
         Tasks::FrameTimes times;
         for (int frame = 1; frame < 5000 && !unlocking.IsCompleted(); ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
@@ -23,6 +24,8 @@
 #include "Meta/AccountManager/UIFlow/AccountFlowFixture.h"
 #include "Support/InMemoryCredentialStore.h"
 #include "Support/TempDir.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/TaskCompletionSource.h"
 #include "UI/UIElements/UITimer.h"
 
 namespace PinScreenTests {
@@ -43,11 +46,23 @@ public:
         tried.push_back(candidate);
         return candidate == correctPin;
     }
-    Tasks::Task<bool> TryDecryptTempAccountAsync(std::string candidate) override {
+    Tasks::Task<bool> TryDecryptTempAccountAsync(std::string candidate,
+                                                 Tasks::CancellationToken token) override {
+        checks.push_back(token);
+        if (stretching) {
+            auto stretched = stretching->Task();
+            co_await std::move(stretched);
+        }
+        // As the manager's own check: one whose screen was left opens nothing.
+        if (token.IsCancellationRequested()) co_return false;
         co_return TryDecryptTempAccount(candidate);
     }
     std::string correctPin = "2580";
     std::vector<std::string> tried;
+    // Set: each check ends only when the test sets it (the worker's stretching); else at once.
+    std::optional<Tasks::TaskCompletionSource<void>> stretching;
+    // The token of each check.
+    std::vector<Tasks::CancellationToken> checks;
     std::shared_ptr<AccountTests::RecordingEnvironment> env;
 };
 

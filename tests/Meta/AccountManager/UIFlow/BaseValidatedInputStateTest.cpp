@@ -164,7 +164,7 @@ public:
                          std::make_shared<Core::UI::AppScreenOperations>()) {}
     std::optional<std::string> TempPin() const override { return pin; }
     bool TryDecryptTempAccount(const std::string& candidate) override { return pin && candidate == *pin; }
-    Tasks::Task<bool> TryDecryptTempAccountAsync(std::string candidate) override {
+    Tasks::Task<bool> TryDecryptTempAccountAsync(std::string candidate, Tasks::CancellationToken) override {
         co_return TryDecryptTempAccount(candidate);
     }
     std::optional<std::string> pin;

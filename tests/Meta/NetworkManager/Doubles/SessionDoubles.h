@@ -80,7 +80,7 @@ public:
         SetAccount(stored);
         return true;
     }
-    Tasks::Task<bool> TryDecryptTempAccountAsync(std::string pin) override {
+    Tasks::Task<bool> TryDecryptTempAccountAsync(std::string pin, Tasks::CancellationToken) override {
         co_return TryDecryptTempAccount(pin);
     }
     void ClearTempData(bool clearPin) override {

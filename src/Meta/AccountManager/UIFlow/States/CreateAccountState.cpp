@@ -26,7 +26,7 @@ Tasks::Task<void> CreateAccountState::Create(Tasks::CancellationToken token) {
     // Words or a key: the wallet account is made from them first.
     if (account->TempService() == Services::Wallets::WalletService::None &&
         account->TempLoginMethod() == Meta::AccountManager::LoginMethod::None) {
-        auto unlocking = account->TryDecryptTempAccountAsync(account->TempPin().value_or(""));
+        auto unlocking = account->TryDecryptTempAccountAsync(account->TempPin().value_or(""), token);
         (void)co_await std::move(unlocking);
         if (token.IsCancellationRequested()) co_return;
     }

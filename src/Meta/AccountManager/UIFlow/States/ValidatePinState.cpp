@@ -43,7 +43,13 @@ ValidatePinState::ValidatePinState(bool withBackButton) {
     SaveToTemp = true;
 }
 
-ValidatePinState::~ValidatePinState() = default;
+ValidatePinState::~ValidatePinState() {
+    CancelCheck();
+}
+
+void ValidatePinState::CancelCheck() {
+    _check.Cancel();
+}
 
 double ValidatePinState::SecondsSinceLastAttempt() {
     const std::int64_t passedTicks =
@@ -71,6 +77,7 @@ Tasks::Task<void> ValidatePinState::OnEnter(Tasks::CancellationToken token) {
 
 Tasks::Task<void> ValidatePinState::OnExit(Tasks::CancellationToken token) {
     ++_generation;
+    CancelCheck();
     if (auto* screen = pinInputScreen.Get()) {
         if (auto* error = screen->ErrorMessageLocalize()) error->SetTerm("");
         if (auto* timer = screen->ErrorMessageTimer()) timer->StopTimer();
@@ -130,9 +137,11 @@ Tasks::Task<void> ValidatePinState::ValidateInputAsync(std::string input) {
         // The keys stay still while the PIN is stretched, so a second PIN cannot start a second check.
         auto* screen = pinInputScreen.Get();
         if (screen != nullptr) screen->SetIsInteractable(false);
-        auto unlocking = account->TryDecryptTempAccountAsync(input);
+        _check = Tasks::CancellationTokenSource();
+        const auto check = _check.Token();
+        auto unlocking = account->TryDecryptTempAccountAsync(input, check);
         unlocked = co_await std::move(unlocking);
-        if (alive.expired()) co_return;
+        if (alive.expired() || check.IsCancellationRequested()) co_return;
         if ((screen = pinInputScreen.Get()) != nullptr) screen->SetIsInteractable(true);
     }
     if (unlocked) {
@@ -172,6 +181,7 @@ Tasks::Task<void> ValidatePinState::ValidateInputError() {
 }
 
 void ValidatePinState::Back() {
+    CancelCheck();
     result = false;
     RequestTransition(Core::Flow::BaseFlow::ReturnToPreviousStateKey);
 }
@@ -188,6 +198,7 @@ void ValidatePinState::OnForgotPinClicked() {
 
 void ValidatePinState::OnForgotPinConfirmClicked() {
     Engine::Debug::Log("OnForgotPinConfirmClicked isPinForgotten");
+    CancelCheck();
     auto account = Core::App::RequireAccountManager();
     account->SetIsPinForgotten(true);
     result = false;

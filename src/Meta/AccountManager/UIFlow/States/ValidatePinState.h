@@ -19,8 +19,9 @@ namespace Meta::AccountManager::UIFlow::States {
 // the attempt time reset, the PIN kept (and put into the login's temporary data when SaveToTemp), then
 // "OnCompleted". A wrong PIN is counted in the account save: five failures, each within 60 s of the previous
 // one, block the keypad until 60 s after the last one (UTC clock; exactly 60 s still blocks), with the block
-// timer. The forgotten-PIN panel offers a dialog whose yes returns to the login. Run on its own through
-// ValidatePin. Main thread.
+// timer. The forgotten-PIN panel offers a dialog whose yes returns to the login. A check still running when
+// the player leaves (back, the forgotten-PIN way out, the state's exit) is dropped: its late result sets no
+// account and counts no failure. Run on its own through ValidatePin. Main thread.
 class ValidatePinState : public BaseValidatedInputState {
 public:
     static constexpr const char* PinTitleKey = "account/pin_enter_title";
@@ -69,8 +70,12 @@ private:
     // Seconds from the saved attempt time to now on the UTC clock (negative when it lies ahead).
     static double SecondsSinceLastAttempt();
     Tasks::Task<void> RedrawAfter(std::chrono::milliseconds delay, std::uint64_t generation);
+    // Leaving the keypad (back, the forgotten-PIN way out, the state's exit) drops a check under way.
+    void CancelCheck();
 
     Engine::Subscription _forgotPin;
+    // The running check's, cancelled when the player leaves.
+    Tasks::CancellationTokenSource _check;
     // Counts the block timers and the entries; a timer of an earlier one is ignored.
     std::uint64_t _generation = 0;
 };

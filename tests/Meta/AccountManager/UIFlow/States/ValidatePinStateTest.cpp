@@ -59,6 +59,13 @@ protected:
         Type("1111");
         Pass(milliseconds(600));
     }
+    // The forgotten-PIN button and its dialog's yes.
+    void ForgetPin() {
+        PinScreen()->forgotPinButton.Get()->Press();
+        ui->GetUiElement<UI::UIElements::Popups::DialogPopupView>(ValidatePinState::ForgotPinDialogId, false)
+            ->Target()
+            ->ProcessClickYes();
+    }
     bool Blocked() {
         return !PinScreen()->IsInteractable() && PinScreen()->IsErrorMessageActive() &&
                ErrorTerm() == ValidatePinState::PinBlockedKey;
@@ -255,6 +262,46 @@ TEST_F(ValidatePinStateTest, BackAndTheForgottenPinGiveNoPin) {
               environment->journal.end());
 }
 
+// The PIN is still being stretched when the player leaves the keypad: the check is dropped, and its late
+// result, right or wrong, neither opens the account nor counts a failure.
+TEST_F(ValidatePinStateTest, LeavingTheKeypadDuringACheckDropsItsLateResult) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::function<void()> leave;
+        std::vector<std::string> keys;
+    };
+    const std::vector<Case> cases{
+        {"back, the right PIN", "2580", [this] { BackButton()->Button()->Press(); }, {"OnReturned"}},
+        {"back, a wrong PIN", "1111", [this] { BackButton()->Button()->Press(); }, {"OnReturned"}},
+        {"the forgotten PIN, the right PIN", "2580", [this] { ForgetPin(); }, {}},
+        {"the state's exit, the right PIN", "2580", [this] { Exit(); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.clear();
+        pinAccount->checks.clear();
+        pinAccount->SetTempPin("");
+        AccountPrefsManager::SetPinInputsCount(0);
+        pinAccount->stretching.emplace();
+        Enter();
+        Type(c.typed);
+        ASSERT_EQ(pinAccount->checks.size(), 1u);
+        EXPECT_FALSE(pinAccount->checks[0].IsCancellationRequested());
+        c.leave();
+        EXPECT_TRUE(pinAccount->checks[0].IsCancellationRequested());
+        pinAccount->stretching->TrySetResult();
+        Pass(milliseconds(600));
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_NE(state->Result(), std::optional<bool>(true));
+        EXPECT_EQ(pinAccount->TempPin(), std::nullopt);
+        EXPECT_EQ(AccountPrefsManager::PinInputsCount(), 0);
+        EXPECT_NE(ErrorTerm(), ValidatePinState::PinErrorKey);
+        pinAccount->stretching.reset();
+        Exit();
+    }
+}
+
 TEST_F(ValidatePinStateTest, StandaloneTheEntryGivesThePinWithoutTouchingTheTemporaryData) {
     struct Case {
         const char* name;
@@ -263,15 +310,7 @@ TEST_F(ValidatePinStateTest, StandaloneTheEntryGivesThePinWithoutTouchingTheTemp
     };
     const std::vector<Case> cases{
         {"the right PIN", [this] { Type("2580"); }, "2580"},
-        {"the forgotten-PIN way out",
-         [this] {
-             PinScreen()->forgotPinButton.Get()->Press();
-             ui->GetUiElement<UI::UIElements::Popups::DialogPopupView>(ValidatePinState::ForgotPinDialogId,
-                                                                       false)
-                 ->Target()
-                 ->ProcessClickYes();
-         },
-         std::nullopt},
+        {"the forgotten-PIN way out", [this] { ForgetPin(); }, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
