@@ -170,13 +170,31 @@ TEST_F(StoryWatchersRunTest, TheSunPatchBurnsThePlayerStandingInItAndThePlayerPa
     auto player = GameplayServices::PlayerInfo();
     const std::uint32_t before = player->CurrentHealth();
     ASSERT_GT(before, 10u);
-    // The model made again: the hit still reaches the model's own handler, through the character's relay.
+    const Engine::Vector3 sun = Gameplay::Location::World::LocationWorld::SunPatchPosition;
+    const Engine::Vector3 spawn = PlayerObject()->GetTransform()->Position();
+    const auto burn = [&](std::uint32_t from) {
+        for (int i = 0; i < 600 && player->CurrentHealth() == from; ++i) {
+            StepTowards(sun);
+            if (HasFatalFailure()) return;
+        }
+        ReleaseStick();
+    };
+    burn(before);
+    if (HasFatalFailure()) return;
+    ASSERT_LT(player->CurrentHealth(), before) << testing::PrintToString(UnexpectedErrors());
+    // Out of the sun the model is made again: the next burn's hit still reaches the (new) model's own
+    // handler, through the character's relay that found the old one before.
     using namespace Core::Gameplay::EventActionSystem;
     auto* relay = PlayerObject()->GetComponent<EventHandleRepeater>();
     auto* creator = PlayerObject()->GetComponent<Gameplay::Customization::CharacterCreator>();
     ASSERT_NE(relay, nullptr);
     ASSERT_NE(creator, nullptr);
     ASSERT_NE(creator->CharacterView(), nullptr);
+    for (int i = 0; i < 600 && (PlayerObject()->GetTransform()->Position() - spawn).Magnitude() > 0.5f; ++i) {
+        StepTowards(spawn);
+        if (HasFatalFailure()) return;
+    }
+    ReleaseStick();
     relay->logEvents = true;
     creator->DestroyCharacterView();
     Frame();
@@ -188,13 +206,10 @@ TEST_F(StoryWatchersRunTest, TheSunPatchBurnsThePlayerStandingInItAndThePlayerPa
     auto heard = model->OnFireEvent.Subscribe([&](EventActionsHandler::EventCategory category, int hash) {
         if (category == EventActionsHandler::EventCategory::Base) fired.push_back(hash);
     });
-    const Engine::Vector3 sun = Gameplay::Location::World::LocationWorld::SunPatchPosition;
-    for (int i = 0; i < 600 && player->CurrentHealth() == before; ++i) {
-        StepTowards(sun);
-        if (HasFatalFailure()) return;
-    }
-    ReleaseStick();
-    ASSERT_LT(player->CurrentHealth(), before) << testing::PrintToString(UnexpectedErrors());
+    const std::uint32_t outOfTheSun = player->CurrentHealth();
+    burn(outOfTheSun);
+    if (HasFatalFailure()) return;
+    ASSERT_LT(player->CurrentHealth(), outOfTheSun) << testing::PrintToString(UnexpectedErrors());
     EXPECT_NE(std::find(fired.begin(), fired.end(), EventNames::BloodHash), fired.end());
     EXPECT_TRUE(log->Contains("EventHandleRepeater FireEvent " + std::to_string(EventNames::BloodHash)));
     // Standing on, it keeps burning.
