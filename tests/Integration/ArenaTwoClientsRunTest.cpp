@@ -1,12 +1,12 @@
 // Two client programs against one double, as two players on two phones: both sign in as guests, tap the
 // world map's Arena point and meet in one arena room (each one's log shows the other join); the one with
-// the smaller vampire id invites the other through his profile, the other accepts in the profile the
-// invitation opens, the server plays the fight, and both tap their result splash and come back to the map.
-// Before the fight each says one line in the room's chat, and each sees the other's; each walks in the room,
-// and each sees the other's remote player, wearing the other's clan entity model with the other's stored look
-// (the first's hair, weapon and gold VIP crown), follow to where it stopped.
-// After the fight the winner answers the rating prompt, both are taken back into the arena, and each leaves
-// it through the room's exit door for the village.
+// the smaller vampire id walks up to the other and presses the HUD's fight button for him, which opens his
+// profile to invite him, the other accepts in the profile the invitation opens, the server plays the fight,
+// and both tap their result splash and come back to the map. Before the fight each says one line in the
+// room's chat, and each sees the other's; each walks in the room, and each sees the other's remote player,
+// wearing the other's clan entity model with the other's stored look (the first's hair, weapon and gold VIP
+// crown), follow to where it stopped. After the fight the winner answers the rating prompt, both are taken
+// back into the arena, and each leaves it through the room's exit door for the village.
 
 #include <gtest/gtest.h>
 
@@ -152,10 +152,12 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
         Logs(first, "ArenaPlayer sees " + std::to_string(secondId) + " show hair_short weapon_a", 30s))
         << Tail(first);
 
-    // The smaller vampire id invites, the other accepts; the fight starts on both phones.
+    // The smaller vampire id walks up to the other and invites him with the fight button the HUD shows for
+    // him, the other accepts; the fight starts on both phones.
     auto* inviter = ids[0] < ids[1] ? &first : &second;
     auto* invited = ids[0] < ids[1] ? &second : &first;
     const auto invitedId = std::to_string(std::max(ids[0], ids[1]));
+    ASSERT_TRUE(inviter->ReadUntil("ArenaPlayer walks to " + invitedId, 30s)) << Tail(*inviter);
     ASSERT_TRUE(inviter->ReadUntil("ArenaPlayer invites " + invitedId, 30s)) << Tail(*inviter);
     ASSERT_TRUE(inviter->ReadUntil("ArenaPlayer confirms the invitation", 30s)) << Tail(*inviter);
     ASSERT_TRUE(

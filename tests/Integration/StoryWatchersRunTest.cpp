@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -15,6 +16,9 @@
 #include "Core/Effects/FogSettings.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
+#include "Core/Gameplay/EventActionSystem/EventHandleRepeater.h"
+#include "Core/Gameplay/EventActionSystem/EventNames.h"
 #include "Core/Gameplay/States/IStatesController.h"
 #include "Core/Gameplay/States/StateNames.h"
 #include "Core/Media/MusicMessages.h"
@@ -27,6 +31,7 @@
 #include "Engine/UI/Text.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/StatsDrawers/HealthDrawers.h"
 #include "Gameplay/Location/Dev/StickInput.h"
@@ -166,12 +171,47 @@ TEST_F(StoryWatchersRunTest, TheSunPatchBurnsThePlayerStandingInItAndThePlayerPa
     const std::uint32_t before = player->CurrentHealth();
     ASSERT_GT(before, 10u);
     const Engine::Vector3 sun = Gameplay::Location::World::LocationWorld::SunPatchPosition;
-    for (int i = 0; i < 600 && player->CurrentHealth() == before; ++i) {
-        StepTowards(sun);
+    const Engine::Vector3 spawn = PlayerObject()->GetTransform()->Position();
+    const auto burn = [&](std::uint32_t from) {
+        for (int i = 0; i < 600 && player->CurrentHealth() == from; ++i) {
+            StepTowards(sun);
+            if (HasFatalFailure()) return;
+        }
+        ReleaseStick();
+    };
+    burn(before);
+    if (HasFatalFailure()) return;
+    ASSERT_LT(player->CurrentHealth(), before) << testing::PrintToString(UnexpectedErrors());
+    // Out of the sun the model is made again: the next burn's hit still reaches the (new) model's own
+    // handler, through the character's relay that found the old one before.
+    using namespace Core::Gameplay::EventActionSystem;
+    auto* relay = PlayerObject()->GetComponent<EventHandleRepeater>();
+    auto* creator = PlayerObject()->GetComponent<Gameplay::Customization::CharacterCreator>();
+    ASSERT_NE(relay, nullptr);
+    ASSERT_NE(creator, nullptr);
+    ASSERT_NE(creator->CharacterView(), nullptr);
+    for (int i = 0; i < 600 && (PlayerObject()->GetTransform()->Position() - spawn).Magnitude() > 0.5f; ++i) {
+        StepTowards(spawn);
         if (HasFatalFailure()) return;
     }
     ReleaseStick();
-    ASSERT_LT(player->CurrentHealth(), before) << testing::PrintToString(UnexpectedErrors());
+    relay->logEvents = true;
+    creator->DestroyCharacterView();
+    Frame();
+    creator->CreateCharacter();
+    ASSERT_TRUE(FramesUntil([&] { return creator->CharacterView() != nullptr; }, 20));
+    auto* model = creator->CharacterView()->GetComponentInChildren<EventActionsHandler>(true);
+    ASSERT_NE(model, nullptr);
+    std::vector<int> fired;
+    auto heard = model->OnFireEvent.Subscribe([&](EventActionsHandler::EventCategory category, int hash) {
+        if (category == EventActionsHandler::EventCategory::Base) fired.push_back(hash);
+    });
+    const std::uint32_t outOfTheSun = player->CurrentHealth();
+    burn(outOfTheSun);
+    if (HasFatalFailure()) return;
+    ASSERT_LT(player->CurrentHealth(), outOfTheSun) << testing::PrintToString(UnexpectedErrors());
+    EXPECT_NE(std::find(fired.begin(), fired.end(), EventNames::BloodHash), fired.end());
+    EXPECT_TRUE(log->Contains("EventHandleRepeater FireEvent " + std::to_string(EventNames::BloodHash)));
     // Standing on, it keeps burning.
     const std::uint32_t first = player->CurrentHealth();
     ASSERT_TRUE(FramesUntil([&] { return player->CurrentHealth() < first; }, 200));

@@ -9,6 +9,7 @@
 #include "Core/Gameplay/Actions/ActionsSequence.h"
 #include "Core/Gameplay/Actions/ObjectActions.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
+#include "Core/Gameplay/EventActionSystem/EventHandleRepeater.h"
 #include "Core/Gameplay/InteractionSystem/Actions/InteractableTemplateVisuals.h"
 #include "Engine/GameObject.h"
 #include "Engine/ParticleSystem.h"
@@ -119,6 +120,8 @@ Engine::GameObject* ActorPrefabs::MakePlayerCharacter(Engine::World::WorldFiles&
         object->AddComponent<CharacterControl::LocationCharacterAnimationsView>(Core::App::MessageBus());
     auto* creator = object->AddComponent<Customization::CharacterCreator>(Core::App::AssetsManager());
     creator->_container = root->Find(ModelHolderName);
+    // What hits the character reaches the model's own handler through the relay, also after a new model.
+    object->GetComponent<Core::Gameplay::EventActionSystem::EventHandleRepeater>()->m_creator = creator;
     auto* character = object->AddComponent<CharacterControl::PlayerCharacterController>(PlayerSources());
     character->characterInputs = object->GetComponent<CharacterControl::CharacterInputs>();
     character->thirdPersonController = movement;

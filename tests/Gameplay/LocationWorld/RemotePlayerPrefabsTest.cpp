@@ -154,13 +154,17 @@ TEST_F(RemotePlayerPrefabsTest, TheRemotePlayerWearsTheEntrysLookAndAnimatesItsM
 
 // The coven's remote player shows his alliance button through the shipped interaction templates: without a
 // play session (no unions service) the request is not available, and the button asset of that template is
-// registered and makes a button with its icon; the arena's players keep the panel's plain button.
+// registered and makes a button with its icon; the arena's players show the fight template's plain button.
 TEST_F(RemotePlayerPrefabsTest, TheCovenPlayersButtonIsTheUnionTemplateNotAvailableWithoutTheUnions) {
     Gameplay::Items::RegisterTemplateInteractions();
     using Gameplay::Online::RemotePlayerPrefabs;
     RemotePlayerPrefabs::Register(Core::App::AssetsManager(), bus);
     auto* arena = Make(RoomType::Arena)->GetComponent<Core::Gameplay::InteractionSystem::Interactable>();
-    EXPECT_EQ(arena->Visual(), nullptr);
+    ASSERT_NE(arena->Visual(), nullptr);
+    EXPECT_EQ(arena->Visual()->Id(), 3);
+    EXPECT_EQ(arena->Visual()->ButtonPrefabId(), "Interact_Button_Generic");
+    ASSERT_NE(arena->Visual()->Icon(), nullptr);
+    EXPECT_EQ(arena->Visual()->Icon()->Name(), "icon_interact_fight");
 
     auto* object = Make(RoomType::Coven);
     auto look = std::make_shared<Gameplay::Customization::CustomizationInfo>();

@@ -57,6 +57,7 @@ void ArenaPlayer::Update() {
         _invitedAt.clear();
         _seenAt.clear();
         _movedAt.clear();
+        _fightWalkSince = -1.0;
     }
     if (!session) return;
     if (joinsArena) JoinArena();
@@ -122,11 +123,54 @@ void ArenaPlayer::PlayRoom() {
             moved == _movedAt.end() || now - moved->second < inviteDelaySeconds)
             continue;
         if (invited != _invitedAt.end() && now - invited->second < reinviteSeconds) continue;
-        _invitedAt[player->RivuruvId] = now;
-        Engine::Debug::Log("ArenaPlayer invites " + std::to_string(player->RivuruvId));
-        rooms->StartPvp(player->RivuruvId);
+        if (PressFightButton(player->RivuruvId)) _invitedAt[player->RivuruvId] = now;
         return;
     }
+}
+
+bool ArenaPlayer::PressFightButton(std::int64_t rivuruvId) {
+    using Core::Gameplay::InteractionSystem::Interactable;
+    NetworkPlayer* remote = nullptr;
+    for (auto* candidate : Engine::Object::FindObjectsOfType<NetworkPlayer>())
+        if (candidate->GetRoomPlayer() && candidate->GetRoomPlayer()->RivuruvId == rivuruvId)
+            remote = candidate;
+    auto* point = remote ? remote->GetGameObject()->GetComponent<Interactable>() : nullptr;
+    auto* object = PlayerObject();
+    auto* interactor =
+        object ? object->GetComponent<Core::Gameplay::InteractionSystem::IInteractor>() : nullptr;
+    if (!point || !interactor) return false;
+    const std::string id = std::to_string(rivuruvId);
+    const double now = Engine::Time::RealtimeSinceStartup();
+    if (_fightWalkSince < 0.0) {
+        _fightWalkSince = now;
+        Engine::Debug::Log("ArenaPlayer walks to " + id);
+    }
+    if (interactor->Targets().contains(point) && interactor->CanInteract()) {
+        LetGoOfTheStick();
+        // The fight is asked for as a player does, through the button the HUD's interact panel shows for him.
+        const auto look = _fightButton.Look(buttonWait, point);
+        using Outcome = Location::Dev::InteractPanelPress::Outcome;
+        if (look.outcome == Outcome::Waiting) return false;
+        _fightWalkSince = -1.0;
+        if (look.outcome == Outcome::NoButton) {
+            Engine::Debug::LogError("ArenaPlayer sees no interact button for " + id);
+            return true;
+        }
+        Engine::Debug::Log("ArenaPlayer invites " + id);
+        look.button->Press();
+        return true;
+    }
+    _fightButton.Reset();
+    // A screen over the room holds the walk, and its time does not count.
+    if (InputBlocked()) _fightWalkSince = now;
+    if (now - _fightWalkSince > walkGiveUpSeconds) {
+        Engine::Debug::LogError("ArenaPlayer cannot reach " + id + ": " + WhyNotWalking());
+        LetGoOfTheStick();
+        _fightWalkSince = -1.0;
+        return true;
+    }
+    WalkTo(point->GetTransform()->Position());
+    return false;
 }
 
 bool ArenaPlayer::WalkInRoom(const void* room) {

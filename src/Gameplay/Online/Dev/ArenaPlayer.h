@@ -58,7 +58,8 @@ public:
     float walkGiveUpSeconds = 15.0f;
     // The seconds a screen may hold the walk to the exit before it is given up (the log says which).
     float blockedGiveUpSeconds = 30.0f;
-    // Game seconds the exit's button may stay missing on the HUD's interact panel once the exit is in reach
+    // Game seconds the exit's (or the other player's fight) button may stay missing on the HUD's interact
+    // panel once the exit is in reach
     // ("ArenaPlayer sees no interact button for RoomExit", an error; the exit is then given up).
     float buttonWait = 2.0f;
     float seenStep = 0.3f;
@@ -83,6 +84,9 @@ private:
     void LogOthersPositions();
     // The clan entity model another player's remote player wears ("no model" without one).
     void LogLook(const NetworkPlayer& remote);
+    // Walks up to the other player and presses the fight button the HUD shows for him; true once it pressed
+    // (or gave up: no button, out of reach), so that the next try waits for the invitation's interval.
+    bool PressFightButton(std::int64_t rivuruvId);
     // After the fight, back in the arena: walks to the exit and uses it.
     void LeaveThroughTheExit();
 
@@ -115,6 +119,8 @@ private:
     double _exitWalkSince = -1.0;
     double _exitBlockedSince = -1.0;
     Location::Dev::InteractPanelPress _exitButton;
+    double _fightWalkSince = -1.0;
+    Location::Dev::InteractPanelPress _fightButton;
 };
 
 }  // namespace Gameplay::Online::Dev
