@@ -80,6 +80,13 @@ void InteractTriggerPanel::Update() {
     if (_interactor) RefreshTarget();
 }
 
+void InteractTriggerPanel::SetInteractor(IInteractor* interactor) {
+    _interactor = interactor;
+    auto* object = dynamic_cast<Engine::Object*>(interactor);
+    _interactorObject = object;
+    _interactorTracked = object != nullptr;
+}
+
 void InteractTriggerPanel::SetButtonState(bool active) {
     if (auto* container = _activeContainer.Get()) container->SetActive(active);
     if (auto* placeholder = _hiddenContainer.Get()) placeholder->SetActive(!active);
@@ -93,17 +100,18 @@ void InteractTriggerPanel::OnChangedVipStatus(
 }
 
 void InteractTriggerPanel::LocationManager_OnTriggerEntered(const InteractEventArgs& args) {
-    _interactor = args.Interactor;
+    SetInteractor(args.Interactor);
     RefreshTarget();
 }
 
 void InteractTriggerPanel::LocationManager_OnTriggerExited(const InteractEventArgs& args) {
-    _interactor = args.Interactor;
+    SetInteractor(args.Interactor);
     RefreshTarget();
 }
 
 void InteractTriggerPanel::RefreshTarget() {
     _target = nullptr;
+    if (_interactorTracked && !_interactorObject) SetInteractor(nullptr);
     if (_interactor)
         for (auto* candidate : _interactor->Targets())
             if (candidate && candidate->IsAvailableInteraction(InteractionNames::Interact, _interactor)) {

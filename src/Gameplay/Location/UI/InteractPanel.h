@@ -93,7 +93,9 @@ public:
     void Interact();
 
     IInteractable* Target() const { return _target; }
-    IInteractor* Interactor() const { return _interactor; }
+    IInteractor* Interactor() const {
+        return _interactorTracked && !_interactorObject ? nullptr : _interactor;
+    }
     // The button made for a visual id, or nullptr.
     InteractButton* ButtonOf(std::int32_t visualId) const;
     std::size_t ButtonCount() const { return _interactionButtons.size(); }
@@ -114,7 +116,13 @@ private:
     Shop::ISubscriptionsManager::VipCategoryObservable* _vipCategoryObservable = nullptr;
     Engine::Subscription _vipChanged;
     std::shared_ptr<Amulets::PlayerAmuletsController> _amuletsController;
+    void SetInteractor(IInteractor* interactor);
+
     IInteractor* _interactor = nullptr;
+    // The interactor's own engine object when it is one: a destroyed interactor (the player's character
+    // gone with its room or location) is let go of rather than read.
+    Engine::Ref<Engine::Object> _interactorObject;
+    bool _interactorTracked = false;
     IInteractable* _target = nullptr;
     std::map<std::int32_t, Engine::Ref<InteractButton>> _interactionButtons;
 };

@@ -77,6 +77,18 @@ public:
     std::vector<IInteractable*> interacted;
 };
 
+// An interactor that is an engine component, as the player's character's is.
+class ComponentInteractor final : public Engine::Component, public IInteractor {
+public:
+    Core::Gameplay::ActorSystem::IActor* Actor() const override { return nullptr; }
+    Engine::GameObject* SceneObject() const override { return GetGameObject(); }
+    const std::unordered_set<IInteractable*>& Targets() const override { return targets; }
+    bool CanInteract() const override { return true; }
+    void Interact(IInteractable*) override {}
+
+    std::unordered_set<IInteractable*> targets;
+};
+
 // Amulets whose VIP freedom the test sets.
 class FakeAmulets final : public Gameplay::Amulets::PlayerAmuletsController {
 public:
@@ -240,6 +252,24 @@ TEST_F(InteractPanelTest, ThePanelFollowsTheLocationsEventsOnlyWhileShown) {
     FakeInteractor other;
     events.OnTriggerEntered.Invoke({&other, nullptr});
     EXPECT_EQ(panel->Interactor(), &interactor) << "a hidden panel no longer listens";
+}
+
+TEST_F(InteractPanelTest, AnInteractorDestroyedWithItsCharacterIsLetGoOfAndTheButtonHides) {
+    FakeInteractable lever(3, "lever_button");
+    auto* character = Engine::GameObject::Create("Player");
+    auto* player = character->AddComponent<ComponentInteractor>();
+    player->targets = {&lever};
+    events.OnTriggerEntered.Invoke({player, &lever});
+    ASSERT_TRUE(Active());
+    ASSERT_EQ(panel->Interactor(), player);
+
+    // The room is left: the character goes, and the panel's next frames must not read it.
+    Engine::Object::DestroyImmediate(character);
+    EXPECT_EQ(panel->Interactor(), nullptr);
+    runtime.Step(0.01f);
+    runtime.Step(0.01f);
+    EXPECT_FALSE(Active());
+    EXPECT_EQ(panel->Target(), nullptr);
 }
 
 TEST_F(InteractPanelTest, TheAmuletOfferFollowsTheVipCategoryWhileShown) {
